@@ -1,0 +1,7 @@
+#include "engine/physics/Physics.h"
+
+namespace engine {
+
+void Physics::Step(float /*seconds*/) {}
+
+}  // namespace engine

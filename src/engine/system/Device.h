@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/scene/Singleton.h"
+
+namespace engine {
+
+/// What the game asks of the machine it runs on. The platform makes one before it starts the engine.
+class Device : public Singleton<Device> {
+public:
+    virtual ~Device() = default;
+
+    /// The language's English name: "English", "Korean", "Japanese", "French" and so on.
+    virtual std::string SystemLanguage() const = 0;
+    virtual std::int64_t SecondsSince1970() const = 0;
+    virtual void KeepDisplayAwake() = 0;
+    virtual void Quit() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/scene/Singleton.h"
+
+namespace engine {
+
+/// The save game: values under text keys. It is read from memory, and written out after each frame that changed it.
+class Store : public Singleton<Store> {
+public:
+    using Value = std::variant<int, float, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+
+    /// Where the values live between runs.
+    class Backend {
+    public:
+        virtual ~Backend() = default;
+        virtual Values Load() = 0;
+        /// Writes all of the changes or none. After a failure they are offered again.
+        virtual bool Commit(const Values& changes) = 0;
+    };
+
+    /// Without a backend nothing outlives the run.
+    explicit Store(Backend* backend);
+
+    /// A key that is missing, or holds another type, reads as 0 or as the empty text.
+    static int GetInt(std::string_view key);
+    static const std::string& GetString(std::string_view key);
+
+    static void SetInt(std::string_view key, int value) { instance->Set(key, value); }
+    static void SetFloat(std::string_view key, float value) { instance->Set(key, value); }
+    static void SetString(std::string_view key, std::string_view value) { instance->Set(key, std::string(value)); }
+
+    static const Values& All() { return instance->values_; }
+
+    void Flush();
+
+private:
+    void Set(std::string_view key, Value value);
+
+    template <class T>
+    const T* Find(std::string_view key) const;
+
+    Backend* backend_;
+    Values values_;
+    Values changes_;
+};
+
+}  // namespace engine
