@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "game/core/data/Counts.h"
+
+/// The areas by their 0-based index, and what it takes to open each.
+namespace game::AreasInfo {
+
+inline constexpr std::array<std::string_view, kAreaCount> name{
+    "The plateau",     "The frozen",      "The ruins",    "Blue stone", "Land of oath",
+    "Ice dragon tomb", "Sacred highland", "Power circle", "Laboratory", "Mech dump",
+};
+
+/// The gem total. It has one entry more than there are areas, for whoever looks one past the newest.
+inline constexpr std::array<int, kAreaCount + 1> gem{0, 0, 50, 150, 300, 500, 750, 1050, 1350, 1650, 1950};
+
+/// The best score in the area before.
+inline constexpr auto highscore = [] {
+    std::array<int, gem.size()> scores{};
+    for (int area = 0; area < std::ssize(scores); ++area) scores[area] = 3000 * area * (area + 3);
+    return scores;
+}();
+
+}  // namespace game::AreasInfo
