@@ -29,6 +29,7 @@ void Engine::RunFrame(float realSeconds) {
     input_.BeginFrame();
     scene_.RunStarts();
     while (time_.TakeStep()) RunPhysicsStep();
+    interface_.HandlePointer();
     scene_.RunUpdates();
     scheduler_.ResumeInFrame();
     scene_.RunAnimators();

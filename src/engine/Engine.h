@@ -10,6 +10,7 @@
 #include "engine/system/Store.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Interface.h"
 
 namespace engine {
 
@@ -44,6 +45,7 @@ private:
     Smoother smoother_;
     Physics physics_;
     Scheduler scheduler_;
+    Interface interface_;
     // Last, so that the objects are gone before the services that they use.
     Scene scene_;
 };

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/ui/Typeface.h"
+
+namespace engine {
+
+/// Every font takes its Latin letters and its digits from the game's own typeface. They differ in where they look
+/// first for the other characters, so a label shows any text of the game in any of them.
+enum class Font { Latin, Korean, Japanese };
+
+enum class FontWeight { Bold, ExtraBold };
+
+struct FoundGlyph {
+    const Typeface* face = nullptr;
+    const Typeface::Glyph* glyph = nullptr;
+};
+
+/// Empty when no typeface has the character.
+FoundGlyph FindGlyph(char32_t character, Font font, FontWeight weight);
+
+}  // namespace engine
