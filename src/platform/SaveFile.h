@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "engine/system/Store.h"
+#include "platform/Database.h"
+#include "platform/FolderLock.h"
+
+namespace platform {
+
+class SaveInUse : public std::runtime_error {
+public:
+    explicit SaveInUse(const std::filesystem::path& folder);
+};
+
+/// The save on disk. Whatever goes wrong with it, the game still runs and the player's file is never destroyed.
+class SaveFile : public engine::Store::Backend {
+public:
+    static constexpr const char* kFileName = "save.db";
+
+    /// Throws `SaveInUse` when another copy of the game has this folder.
+    explicit SaveFile(const std::filesystem::path& folder);
+
+    engine::Store::Values Load() override;
+    bool Commit(const engine::Store::Values& changes) override;
+
+    /// What the player should be told, once. It has been logged already.
+    std::optional<std::string> TakeNews() { return std::exchange(news_, std::nullopt); }
+
+private:
+    void MoveAside(const std::string& problem);
+    void OpenForWriting();
+    void ReportProblem(std::string message);
+
+    std::filesystem::path folder_;
+    std::filesystem::path file_;
+    FolderLock lock_;
+    std::optional<Database> database_;
+    /// Whether the values in memory came from this file. Writing into any other would mix two games.
+    bool fileIsOurs_ = false;
+    bool failing_ = false;
+    std::optional<std::string> news_;
+};
+
+}  // namespace platform

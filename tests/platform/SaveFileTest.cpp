@@ -1,0 +1,208 @@
+#include "platform/SaveFile.h"
+
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <sstream>
+
+#include "TemporaryFolder.h"
+#include "engine/math/Random.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Store;
+using testing::HasSubstr;
+using testing::Optional;
+
+std::string BytesOf(const fs::path& file) {
+    return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
+}
+
+/// While it exists no file can grow or be written, as on a full disk. Unlike permissions, this also stops root.
+class FullDisk {
+public:
+    FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit none{0, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    rlimit before_{};
+    void (*handler_)(int);
+};
+
+class SaveFileTest : public testing::Test {
+protected:
+    Store::Values Saved() const { return SaveFile(folder).Load(); }
+
+    void Save(const Store::Values& values) const {
+        SaveFile save(folder);
+        save.Load();
+        ASSERT_TRUE(save.Commit(values));
+    }
+
+    /// Runs SQL on the file as another program would, and gives the last value that it selected.
+    std::string Sql(const char* sql) const {
+        sqlite3* database = nullptr;
+        sqlite3_open(file.c_str(), &database);
+        std::string last;
+        const auto keep = [](void* text, int, char** values, char**) {
+            *static_cast<std::string*>(text) = values[0];
+            return 0;
+        };
+        EXPECT_EQ(sqlite3_exec(database, sql, keep, &last, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(database);
+        return last;
+    }
+
+    TemporaryFolder temporary;
+    const fs::path folder = temporary / "saves/100% mine?mode=ro#";
+    const fs::path file = folder / SaveFile::kFileName;
+};
+
+TEST_F(SaveFileTest, KeepsEveryValueWithItsType) {
+    const Store::Values values{{"gems", -2147483647 - 1},     {"ratio", 2.f}, {"digits", "007"},
+                               {"'; DROP TABLE store", "한"}, {"empty", ""},  {"nul", std::string("a\0b", 3)}};
+    Save(values);
+    EXPECT_EQ(Saved(), values);
+}
+
+TEST_F(SaveFileTest, KeysAndValuesThatItCannotUseSurviveAndReadAsMissing) {
+    Save({{"gems", 5}});
+    Sql("INSERT INTO store VALUES ('future', 1), ('blob', x'00ff'), ('null', NULL), ('huge', 1 << 40),"
+        "('vast', 1e300), ('score', 'many')");
+    {
+        SaveFile save(folder);
+        Store store(&save);
+        for (const char* key : {"blob", "null", "huge", "vast", "score"}) EXPECT_EQ(Store::GetInt(key), 0) << key;
+        Store::SetInt("gems", Store::GetInt("gems") + 1);
+        store.Flush();
+        EXPECT_EQ(save.TakeNews(), std::nullopt);
+    }
+    EXPECT_EQ(Saved(), (Store::Values{{"future", 1}, {"gems", 6}, {"score", "many"}}));
+    EXPECT_EQ(Sql("SELECT count(*) FROM store"), "7");
+}
+
+TEST_F(SaveFileTest, AnUnreadableSaveIsKeptAsideAndANewOneBegins) {
+    const std::function<void()> damages[] = {
+        [&] { std::ofstream(file) << "This was never a save, but it may be dear to someone."; },
+        [&] { fs::resize_file(file, 4096 + 100); },
+        [&] { std::fstream(file).seekp(4096) << std::string(64, '\xff'); },
+        [&] { Sql("ALTER TABLE store RENAME TO other"); },
+    };
+    int number = 0;
+    for (const auto& damage : damages) {
+        const fs::path aside = folder / ("unreadable-" + std::to_string(++number) + ".db");
+        SCOPED_TRACE(aside);
+        Save({{"gems", 5}});
+        damage();
+        const std::string damaged = BytesOf(file);
+        {
+            SaveFile save(folder);
+            EXPECT_TRUE(save.Load().empty());
+            EXPECT_THAT(save.TakeNews(), Optional(HasSubstr(aside.string())));
+            EXPECT_TRUE(save.Commit({{"gems", 1}}));
+        }
+        EXPECT_EQ(BytesOf(aside), damaged);
+        EXPECT_EQ(Saved(), (Store::Values{{"gems", 1}}));
+    }
+}
+
+TEST_F(SaveFileTest, OnAFullDiskItLoadsReportsOnceAndLosesNothingWhenThereIsRoomAgain) {
+    Save({{"gems", 5}});
+    std::optional<FullDisk> full(std::in_place);
+    std::optional<SaveFile> save(folder);
+    Store store(&*save);
+    Store::SetInt("gems", Store::GetInt("gems") + 1);
+    store.Flush();
+    const auto first = save->TakeNews();
+    Store::SetInt("deaths", 1);
+    store.Flush();
+    const auto second = save->TakeNews();
+    full.reset();
+    EXPECT_THAT(first, Optional(HasSubstr("cannot be saved")));
+    EXPECT_EQ(second, std::nullopt);
+
+    store.Flush();
+    EXPECT_THAT(save->TakeNews(), Optional(HasSubstr("saved again")));
+    save.reset();
+    EXPECT_EQ(Saved(), (Store::Values{{"deaths", 1}, {"gems", 6}}));
+}
+
+TEST_F(SaveFileTest, ASaveThatWasOutOfReachAtTheStartIsNeverWrittenOver) {
+    Save({{"gems", 500}});
+    const fs::path drive = folder.parent_path();
+    fs::rename(drive, temporary / "unplugged");
+    std::ofstream(drive) << "not a folder";
+    {
+        SaveFile save(folder);
+        EXPECT_TRUE(save.Load().empty());
+        EXPECT_FALSE(save.Commit({{"gems", 1}}));
+        fs::remove(drive);
+        fs::rename(temporary / "unplugged", drive);
+        EXPECT_FALSE(save.Commit({{"gems", 1}}));
+    }
+    EXPECT_EQ(Saved(), (Store::Values{{"gems", 500}}));
+}
+
+TEST_F(SaveFileTest, ASecondCopyIsRefusedUntilTheFirstHasEnded) {
+    {
+        const SaveFile first(folder);
+        EXPECT_THROW(SaveFile{folder}, SaveInUse);
+    }
+    EXPECT_NO_THROW(SaveFile{folder});
+}
+
+// Each frame sets both counters to one number, and notes that number in a pipe once it is saved.
+[[noreturn]] void PlayUntilKilled(const fs::path& folder, int pipe) {
+    SaveFile save(folder);
+    Store store(&save);
+    for (int frame = Store::GetInt("first") + 1;; ++frame) {
+        Store::SetInt("first", frame);
+        Store::SetString("middle", std::string(9000, static_cast<char>('a' + frame % 26)));
+        Store::SetInt("second", frame);
+        store.Flush();
+        if (write(pipe, &frame, sizeof frame) < 0) _exit(1);
+    }
+}
+
+TEST_F(SaveFileTest, KilledAtAnyMomentItHoldsTheEndOfARecentFrame) {
+    engine::RandomSource dice(1);
+    for (int round = 0; round < 200; ++round) {
+        // Some of the kills are to land while the file is being made.
+        if (round % 4 == 0) fs::remove_all(folder);
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t game = fork();
+        ASSERT_GE(game, 0);
+        if (game == 0) PlayUntilKilled(folder, ends[1]);
+        close(ends[1]);
+        usleep(dice.Int(0, 12'000));
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+        int lastSaved = 0;
+        while (read(ends[0], &lastSaved, sizeof lastSaved) > 0) continue;
+        close(ends[0]);
+
+        SaveFile save(folder);
+        const Store store(&save);
+        ASSERT_EQ(save.TakeNews(), std::nullopt);
+        ASSERT_EQ(Store::GetInt("first"), Store::GetInt("second"));
+        ASSERT_GE(Store::GetInt("first"), lastSaved);
+    }
+}
+
+}  // namespace
+}  // namespace platform
