@@ -1,0 +1,18 @@
+#include "game/core/Title.h"
+
+#include "engine/system/Device.h"
+#include "game/core/Saved.h"
+
+namespace game {
+
+Routine Title::IE_Start() {
+    GetDeviceLanguage();
+    co_await Seconds(1);
+    GO_Intro->SetActive(true);
+}
+
+void Title::GetDeviceLanguage() {
+    Saved::language.Set(Device::instance->SystemLanguage());
+}
+
+}  // namespace game
