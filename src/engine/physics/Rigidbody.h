@@ -2,6 +2,9 @@
 
 #include "engine/scene/SmoothMotion.h"
 
+class b2Body;
+class b2DistanceJoint;
+
 namespace engine {
 
 struct PhysicsMaterial {
@@ -26,31 +29,68 @@ struct BodyDefinition {
 /// Disabled or switched off, it is out of the simulation and costs nothing; switched off, it also comes to rest.
 class Rigidbody : public SmoothMotion {
 public:
-    explicit Rigidbody(const BodyDefinition& definition = {});
+    explicit Rigidbody(const BodyDefinition& definition = {}) : definition_(definition) {}
 
-    Vec2 Velocity() const;
-    void SetVelocity(Vec2 velocity);
+    Vec2 Velocity() const { return velocity_; }
+    void SetVelocity(Vec2 velocity) { velocity_ = velocity; }
     void SetVelocityX(float x) { SetVelocity({x, Velocity().y}); }
     void SetVelocityY(float y) { SetVelocity({Velocity().x, y}); }
 
     /// In degrees a second.
-    float AngularVelocity() const;
-    void SetAngularVelocity(float degreesPerSecond);
+    float AngularVelocity() const { return angularVelocity_; }
+    void SetAngularVelocity(float degreesPerSecond) { angularVelocity_ = degreesPerSecond; }
 
-    float GravityScale() const;
-    void SetGravityScale(float scale);
-    void SetDrag(float drag);
-    void SetAngularDrag(float drag);
-    void SetKinematic(bool kinematic);
-    void SetMaterial(const PhysicsMaterial& material);
+    float GravityScale() const { return definition_.gravityScale; }
+    void SetGravityScale(float scale) { definition_.gravityScale = scale; }
+    void SetDrag(float drag) { definition_.drag = drag; }
+    void SetAngularDrag(float drag) { definition_.angularDrag = drag; }
+    void SetKinematic(bool kinematic) { definition_.kinematic = kinematic; }
+    void SetMaterial(const PhysicsMaterial& material) { definition_.material = material; }
 
     /// Both act for the next step.
-    void AddForce(Vec2 force);
-    void AddTorque(float torque);
+    void AddForce(Vec2 force) { force_ += force; }
+    void AddTorque(float torque) { torque_ += torque; }
 
     /// Ties this body to another with a slack rope, for as long as both are simulated. The length is in the units
     /// of this object, so it grows with its scale.
     void TieTo(Rigidbody& other, float maxLength);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class Physics;
+    friend class SolidSolver;
+    friend class TriggerFinder;
+
+    struct Rope {
+        Ref<Rigidbody> other;
+        float maxLength = 0;
+        b2DistanceJoint* joint = nullptr;
+    };
+
+    bool IsDynamic() const { return IsLive() && !definition_.kinematic; }
+    void ReadPlace();
+    void Accelerate(float seconds);
+    void Coast(float seconds);
+    void WritePlace();
+
+    BodyDefinition definition_;
+    Vec2 velocity_;
+    float angularVelocity_ = 0;
+    Vec2 force_;
+    float torque_ = 0;
+    /// The moment of inertia for each unit of mass.
+    float gyration_ = 1;
+    std::vector<Rope> ropes_;
+    /// Only a body that something can stop, the ground or a rope, is known to the solver.
+    b2Body* solverBody_ = nullptr;
+
+    // The place in the world during a step, and how far the step has moved it.
+    Vec2 position_;
+    float rotation_ = 0;
+    Vec2 stride_;
+    int depth_ = 0;
 };
 
 }  // namespace engine
