@@ -29,7 +29,7 @@ endfunction()
 set(audio_files)
 kolvarin_render_audio(audio_files music/*.abc build_music.py ${KOLVARIN_SOUND_FONT})
 kolvarin_render_audio(audio_files sounds/*.recipe build_sound.py ${PROJECT_SOURCE_DIR}/assets/sounds/blocks.txt)
-configure_file(${PROJECT_SOURCE_DIR}/assets/music/NOTICE.txt ${KOLVARIN_DATA_DIR}/music/NOTICE.txt COPYONLY)
+configure_file(${PROJECT_SOURCE_DIR}/assets/music/NOTICE.txt ${KOLVARIN_DATA_DIR}/licences/sound-font.txt COPYONLY)
 
 add_custom_target(sounds DEPENDS ${audio_files})
 add_dependencies(assets sounds)

@@ -36,6 +36,7 @@ void Engine::RunFrame(float realSeconds) {
     scene_.RunLateUpdates();
     scheduler_.ResumeAtEndOfFrame();
     scene_.EndFrame();
+    mixer_.Advance(realSeconds);
 }
 
 void Engine::RunPhysicsStep() {

@@ -18,6 +18,7 @@ SYNTH_SETTINGS = {
     "synth.gain": 0.25,
     "synth.dynamic-sample-loading": 1,
     "synth.lock-memory": 0,
+    "synth.chorus.active": 0,  # its two sides cancel each other on a mono speaker
     "synth.reverb.room-size": 0.7,
     "synth.reverb.damp": 0.4,
     "synth.reverb.width": 0.9,

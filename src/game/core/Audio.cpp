@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/data/Assets.h"
 #include "game/core/Saved.h"
 
@@ -27,12 +29,13 @@ Audio::Audio()
       sfx_(Load("sounds/sfx", kSfxCount, MixerGroup::Sfx, kOnce)) {}
 
 Audio::Sources Audio::Load(std::string_view folder, std::size_t count, MixerGroup group, bool loops) {
+    const std::vector<std::string> files = Assets::FilesIn(folder);
     Sources sources;
-    for (const std::string& file : Assets::FilesIn(folder)) {
-        if (file.ends_with(".wav")) sources.emplace_back(file, group, loops);
-    }
-    if (sources.size() != count) {
-        throw AssetError(fmt::format("{}: holds {} sounds instead of {}", folder, sources.size(), count));
+    for (std::size_t number = 0; number < count; ++number) {
+        const std::string prefix = fmt::format("{}/{:02}-", folder, number);
+        const auto file = std::ranges::find_if(files, [&](const auto& name) { return name.starts_with(prefix); });
+        if (file == files.end()) throw AssetError(fmt::format("{}*.wav: is missing", Assets::PathOf(prefix)));
+        sources.emplace_back(*file, group, loops);
     }
     return sources;
 }
