@@ -164,7 +164,8 @@ TEST_F(RigidbodyTest, AHeldWeaponIsCarriedAndFallsWhenDropped) {
 class RagdollTest : public PhysicsTest {
 protected:
     static constexpr float kScale = 2;
-    static constexpr float kRope = 1.5f;
+    static constexpr float kShortest = 0.8f;
+    static constexpr float kLongest = 1.5f;
 
     RagdollTest() {
         fighter.tf->SetLocalScale(kScale);
@@ -172,7 +173,7 @@ protected:
         for (const Vec2 place : {Vec2{0, 2}, {0, 3.3f}, {1, 2.5f}, {-1, 2.5f}, {0.5f, 0.7f}, {-0.5f, 0.7f}}) {
             const BodyDefinition limb{.gravityScale = 3 - place.y / 2, .material = {.bounce = 0.4f}};
             limbs.push_back(Spawn({.position = place, .size = {0.25f, 0}, .body = limb}, rig));
-            if (limbs.size() > 1) limbs.back().body->TieTo(*limbs[0].body, kRope);
+            if (limbs.size() > 1) limbs.back().body->TieTo(*limbs[0].body, kShortest, kLongest);
         }
     }
 
@@ -212,12 +213,15 @@ TEST_F(RagdollTest, HoldsTogetherThroughSlowMotionInEveryLife) {
             Time::SetScale(std::array{1.f, 0.02f, 1.f, 0.3f, 0.f}[step / 7 % 5]);
             Steps(1);
             for (const Thing& limb : limbs) {
-                ASSERT_LT(Distance(limb.tf->Position(), limbs[0].tf->Position()), kRope * kScale * 1.1f) << step;
+                ASSERT_LT(Distance(limb.tf->Position(), limbs[0].tf->Position()), kLongest * kScale * 1.1f) << step;
                 ASSERT_LT(limb.body->Velocity().Length(), 70) << step;
                 ASSERT_GT(limb.tf->Position().y, 0.49f) << step;
             }
         }
         for (const Thing& limb : limbs) EXPECT_NEAR(limb.tf->Position().y, 0.5f, 0.02f);
+        for (const Thing& limb : std::span(limbs).subspan(1)) {
+            EXPECT_GT(Distance(limb.tf->Position(), limbs[0].tf->Position()), kShortest * kScale * 0.95f);
+        }
 
         SetLimp(false);
         const Vec2 pose = limbs[1].tf->LocalPosition();

@@ -7,9 +7,9 @@
 
 namespace engine {
 
-void Rigidbody::TieTo(Rigidbody& other, float maxLength) {
+void Rigidbody::TieTo(Rigidbody& other, float minLength, float maxLength) {
     assert(!solverBody_ && "ropes are tied before the body is simulated");
-    ropes_.push_back({.other = &other, .maxLength = maxLength});
+    ropes_.push_back({.other = &other, .minLength = minLength, .maxLength = maxLength});
 }
 
 void Rigidbody::OnEnable() {

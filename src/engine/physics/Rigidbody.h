@@ -51,9 +51,9 @@ public:
     void AddForce(Vec2 force) { force_ += force; }
     void AddTorque(float torque) { torque_ += torque; }
 
-    /// Ties this body to another with a slack rope, for as long as both are simulated. The length is in the units
-    /// of this object, so it grows with its scale.
-    void TieTo(Rigidbody& other, float maxLength);
+    /// Ties this body to another for as long as both are simulated: the tie is slack between its two lengths.
+    /// They are in the units of this object, so they grow with its scale.
+    void TieTo(Rigidbody& other, float minLength, float maxLength);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -65,6 +65,7 @@ private:
 
     struct Rope {
         Ref<Rigidbody> other;
+        float minLength = 0;
         float maxLength = 0;
         b2DistanceJoint* joint = nullptr;
     };

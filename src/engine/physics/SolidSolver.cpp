@@ -86,6 +86,14 @@ void SetLayer(b2Fixture& fixture, Layer layer) {
     fixture.SetFilterData(filter);
 }
 
+void SetLimits(b2DistanceJoint& joint, float shortest, float longest) {
+    if (std::abs(joint.GetMaxLength() - longest) < kRounding) return;
+    // Each limit is clamped by the other, so the lower one gets out of the way first.
+    joint.SetMinLength(0);
+    joint.SetMaxLength(longest);
+    joint.SetMinLength(shortest);
+}
+
 }  // namespace
 
 SolidSolver::SolidSolver(std::vector<Contact>& contacts) : contacts_(contacts) {
@@ -173,8 +181,8 @@ void SolidSolver::UpdateRopes(Rigidbody& body) {
             definition.userData.pointer = reinterpret_cast<std::uintptr_t>(&rope);
             rope.joint = static_cast<b2DistanceJoint*>(world_.CreateJoint(&definition));
         }
-        const float length = rope.maxLength * body.tf->WorldMatrix().yAxis.Length() * kMetresPerUnit;
-        if (std::abs(rope.joint->GetMaxLength() - length) > kRounding) rope.joint->SetMaxLength(length);
+        const float scale = body.tf->WorldMatrix().yAxis.Length() * kMetresPerUnit;
+        SetLimits(*rope.joint, rope.minLength * scale, rope.maxLength * scale);
     }
 }
 
