@@ -12,7 +12,7 @@ import mixing
 from mixing import RATE, BuildError
 
 CHANNELS = 2
-LOUDNESS_DB = -22  # of the loudest three seconds; hits and blasts stand well above it
+LOUDNESS_DB = -21  # of the loudest three seconds; hits and blasts stand well above it
 LOUDNESS_WINDOW = 3
 SYNTH_SETTINGS = {
     "synth.gain": 0.25,
@@ -25,7 +25,7 @@ SYNTH_SETTINGS = {
     "synth.reverb.level": 0.6,
 }
 # The dip around 3 kHz leaves room for the attacks of the effects; the compressor glues the band together.
-MASTERING = "highpass 35 equalizer 3000 1o -2 treble 3 7000 gain -n -6 compand 0.01,0.15 6:-60,-60,-24,-24,0,-12".split()
+MASTERING = "highpass 35 equalizer 3000 1o -2 treble 3 7000 gain -n -6 compand 0.01,0.15 6:-60,-60,-24,-24,0,-12"
 
 
 def compile_score(score, midi):
@@ -55,7 +55,7 @@ def build(score, sound_font, output):
         compile_score(score, midi)
         seconds = seconds_of(midi)
         samples = synthesise(midi, sound_font, Path(folder, "score.raw"))
-    samples = mixing.close_loop(samples, seconds, MASTERING, CHANNELS)
+    samples = mixing.close_loop(samples, seconds, MASTERING.split(), CHANNELS)
     mixing.write(output, samples, LOUDNESS_DB - mixing.loudness(samples, LOUDNESS_WINDOW, CHANNELS), CHANNELS)
 
 
