@@ -12,8 +12,7 @@ constexpr const char* kNoDisplay = "There is no display to show the game on";
 
 Uint32 WindowFlags(Display::Kind kind) {
     if (kind == Display::Kind::Offscreen) return SDL_WINDOW_OPENGL;
-    const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    return kind == Display::Kind::Fullscreen ? flags | SDL_WINDOW_FULLSCREEN_DESKTOP : flags;
+    return SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ void CheckSdl(bool succeeded, std::string_view failure);
 /// SDL's video system with one window and its renderer.
 class Display {
 public:
-    enum class Kind { Windowed, Fullscreen, Offscreen };
+    enum class Kind { OnScreen, Offscreen };
 
     /// Throws when there is no screen for a window to be seen on, unless it is not meant to be seen.
     Display(Kind kind, int width, int height);

@@ -38,11 +38,10 @@ public:
 
     static const Values& All() { return instance->values_; }
 
+    void Set(std::string_view key, Value value);
     void Flush();
 
 private:
-    void Set(std::string_view key, Value value);
-
     template <class T>
     const T* Find(std::string_view key) const;
 

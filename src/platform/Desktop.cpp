@@ -1,0 +1,49 @@
+#include "platform/Desktop.h"
+
+#include <random>
+#include <thread>
+
+#include "platform/FramePacer.h"
+#include "platform/NoticeBanner.h"
+#include "platform/Paths.h"
+
+namespace platform {
+namespace {
+
+FramePacer::Seconds Now() {
+    return std::chrono::steady_clock::now().time_since_epoch();
+}
+
+}  // namespace
+
+Desktop::Desktop(const Options& options)
+    : dataFolder_(FindDataFolder()),
+      save_(options.saveFolder ? *options.saveFolder : DefaultSaveFolder()),
+      window_(options.fullscreen, dataFolder_ / "icon.png"),
+      speakers_(OpenAlDevice::OpenSpeakers()),
+      engine_({.dataFolder = dataFolder_,
+               .seed = std::random_device()(),
+               .screenSize = window_.View().Size(),
+               .save = &save_}) {}
+
+void Desktop::Run() {
+    NoticeBanner& banner = NoticeBanner::Make();
+    window_.Show();
+    FramePacer pacer(Now(), window_.RefreshRate());
+    while (!device_.Quitting()) {
+        const FramePacer::Seconds step = pacer.BeginFrame(Now());
+        window_.DeliverEvents();
+        engine_.Advance(static_cast<float>(step.count()));
+        if (auto news = save_.TakeNews()) banner.Show(*std::move(news));
+        if (!window_.IsMinimised()) Draw();
+
+        pacer.SetRefreshRate(window_.RefreshRate());
+        std::this_thread::sleep_for(pacer.Rest(Now()));
+    }
+}
+
+void Desktop::Draw() {
+    SDL_RenderPresent(window_.Renderer());
+}
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/Engine.h"
+#include "platform/DesktopDevice.h"
+#include "platform/Options.h"
+#include "platform/SaveFile.h"
+#include "platform/Window.h"
+#include "platform/sound/OpenAlDevice.h"
+
+namespace platform {
+
+/// The engine, joined to a real window, speakers, clock and save. Whatever stops it from starting is thrown.
+class Desktop {
+public:
+    explicit Desktop(const Options& options);
+
+    /// Runs the scene that has been loaded until the player quits.
+    void Run();
+
+private:
+    void Draw();
+
+    std::filesystem::path dataFolder_;
+    SaveFile save_;
+    Window window_;
+    DesktopDevice device_;
+    std::unique_ptr<OpenAlDevice> speakers_;
+    engine::Engine engine_;
+};
+
+}  // namespace platform
