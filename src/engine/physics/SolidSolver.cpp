@@ -246,9 +246,9 @@ void SolidSolver::Receive(Rigidbody& body) const {
     body.velocity_ = ToUnits(solved.GetLinearVelocity());
     body.angularVelocity_ = solved.GetAngularVelocity() * kRadToDeg;
 
-    // Only an upright body is ever seen below the ground, for the one step in which it arrives.
+    // Only an upright body without bounce, a fighter, is ever seen below the ground: for the step in which it arrives.
     const float restingHeight = RestingHeight(body);
-    if (!body.definition_.fixedRotation) {
+    if (!body.definition_.fixedRotation || body.definition_.material.bounce > 0) {
         position.y = std::max(position.y, restingHeight);
     } else if (std::abs(position.y - restingHeight) <= kGroundSkin && std::abs(body.velocity_.y) < kRestingSpeed) {
         position.y = restingHeight;
