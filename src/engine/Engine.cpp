@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/system/Log.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 namespace {
@@ -22,6 +23,16 @@ void Engine::Advance(float realSeconds) {
     const int frames = std::max(1, static_cast<int>(std::ceil(realSeconds / Time::kUnscaledStep - 0.001f)));
     for (int i = 0; i < frames; ++i) RunFrame(realSeconds / static_cast<float>(frames));
     store_.Flush();
+}
+
+const DrawList& Engine::Draw() {
+    smoother_.MoveBetweenSteps(time_.StepProgress());
+    painter_.Begin(Screen::Size());
+    stage_.Draw(painter_);
+    painter_.LookAt(Rect::Around({}, Canvas::kSize));
+    interface_.Draw(painter_);
+    smoother_.MoveBack();
+    return painter_.Result();
 }
 
 void Engine::RunFrame(float realSeconds) {

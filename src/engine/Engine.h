@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/data/Assets.h"
+#include "engine/draw/Painter.h"
+#include "engine/draw/Stage.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
@@ -31,6 +33,9 @@ public:
     /// Lets real time pass.
     void Advance(float realSeconds);
 
+    /// The picture of this moment, good until the next call. The game goes the same whether it is drawn or not.
+    const DrawList& Draw();
+
 private:
     void RunFrame(float realSeconds);
     void RunPhysicsStep();
@@ -45,7 +50,9 @@ private:
     Smoother smoother_;
     Physics physics_;
     Scheduler scheduler_;
+    Stage stage_;
     Interface interface_;
+    Painter painter_;
     // Last, so that the objects are gone before the services that they use.
     Scene scene_;
 };

@@ -30,6 +30,12 @@ public:
     Rect Bounds() const;
 
     void Draw(Painter& painter) const override;
+
+private:
+    /// In the object's own space.
+    Rect Box() const;
+    void DrawTiles(Painter& painter, const Affine& placement, Color shown) const;
+    void DrawSlices(Painter& painter, const Affine& placement, Color shown) const;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/draw/Painter.h"
 #include "engine/draw/Renderer.h"
 
@@ -18,9 +20,25 @@ public:
     Blend blend = Blend::Normal;
 
     /// Forgets the path. Switching on does so too, and the path then starts where the object is at the frame's end.
-    void Clear();
+    void Clear() { count_ = 0; }
 
+    void OnEnable() override;
+    void LateUpdate() override;
     void Draw(Painter& painter) const override;
+
+private:
+    struct Point {
+        Vec2 position;
+        double time = 0;
+    };
+
+    static constexpr std::size_t kMostPoints = 48;
+
+    void Prepend(Point point);
+
+    /// The newest first. That one follows the object until it is far enough from the next.
+    std::array<Point, kMostPoints> path_;
+    std::size_t count_ = 0;
 };
 
 }  // namespace engine

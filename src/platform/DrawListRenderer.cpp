@@ -1,0 +1,107 @@
+#include "platform/DrawListRenderer.h"
+
+#include <zstd.h>
+
+#include <algorithm>
+
+#include "engine/data/Assets.h"
+#include "platform/Sdl.h"
+
+namespace platform {
+namespace {
+
+using engine::AtlasPage;
+using engine::DrawList;
+
+constexpr int kBytesPerTexel = 4;
+// A page goes to its texture in bands, so that it is never in memory twice.
+constexpr int kRowsInBand = 16;
+
+/// Unpacks a page's file from the top down.
+class PageReader {
+public:
+    explicit PageReader(const std::string& file) : file_(file), packed_(engine::Assets::ReadFile(file)) {}
+
+    void Read(std::span<std::byte> texels) {
+        ZSTD_outBuffer output{texels.data(), texels.size(), 0};
+        while (output.pos < output.size) {
+            const std::size_t before = input_.pos + output.pos;
+            const bool failed = ZSTD_isError(ZSTD_decompressStream(stream_.get(), &output, &input_));
+            if (failed || input_.pos + output.pos == before) throw engine::AssetError(file_ + ": is not a whole page");
+        }
+    }
+
+private:
+    std::string file_;
+    std::string packed_;
+    ZSTD_inBuffer input_{packed_.data(), packed_.size(), 0};
+    std::unique_ptr<ZSTD_DStream, std::size_t (*)(ZSTD_DStream*)> stream_{ZSTD_createDStream(), ZSTD_freeDStream};
+};
+
+SDL_BlendMode PremultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+}  // namespace
+
+void DrawListRenderer::Render(const DrawList& list, const SDL_Rect& view) {
+    LoadPages(list);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer_);
+    SDL_RenderSetViewport(renderer_, &view);
+    for (const DrawList::Batch& batch : list.batches) Render(list, batch);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetViewport(renderer_, nullptr);
+}
+
+void DrawListRenderer::LoadPages(const DrawList& list) {
+    textures_.resize(list.pages.size());
+    const auto isShown = [&](std::size_t page) {
+        return std::ranges::find(list.batches, page, &DrawList::Batch::page) != list.batches.end();
+    };
+    const auto isWanted = [&](std::size_t page) { return !list.pages[page].onDemand || isShown(page); };
+
+    for (std::size_t page = 0; page < textures_.size(); ++page) {
+        if (textures_[page] || !isWanted(page)) continue;
+        // The old area makes room for the new one.
+        for (std::size_t other = 0; other < textures_.size(); ++other) {
+            if (!isWanted(other)) textures_[other].reset();
+        }
+        textures_[page] = Load(list.pages[page]);
+    }
+}
+
+DrawListRenderer::Texture DrawListRenderer::Load(const AtlasPage& page) const {
+    Texture texture(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, page.width, page.height));
+    CheckSdl(texture != nullptr, "There is no room for the pictures");
+    CheckSdl(SDL_SetTextureBlendMode(texture.get(), PremultipliedBlend()) == 0, "The pictures cannot be blended");
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+
+    PageReader reader(page.file);
+    const int pitch = page.width * kBytesPerTexel;
+    std::vector<std::byte> texels;
+    for (int top = 0; top < page.height; top += kRowsInBand) {
+        const SDL_Rect band{0, top, page.width, std::min(kRowsInBand, page.height - top)};
+        texels.resize(static_cast<std::size_t>(pitch) * band.h);
+        reader.Read(texels);
+        SDL_UpdateTexture(texture.get(), &band, texels.data(), pitch);
+    }
+    return texture;
+}
+
+void DrawListRenderer::Render(const DrawList& list, const DrawList::Batch& batch) {
+    const SDL_Rect clip{static_cast<int>(batch.clip.min.x), static_cast<int>(batch.clip.min.y),
+                        static_cast<int>(batch.clip.Size().x), static_cast<int>(batch.clip.Size().y)};
+    if (SDL_RectEmpty(&clip)) return;
+    SDL_RenderSetClipRect(renderer_, &clip);
+
+    constexpr int kStride = sizeof(DrawList::Vertex);
+    const DrawList::Vertex& first = list.vertices[batch.firstVertex];
+    SDL_RenderGeometryRaw(renderer_, textures_[batch.page].get(), &first.position.x, kStride,
+                          reinterpret_cast<const SDL_Color*>(first.color.data()), kStride, &first.uv.x, kStride,
+                          static_cast<int>(batch.vertexCount), nullptr, 0, 0);
+}
+
+}  // namespace platform
