@@ -11,6 +11,7 @@ set(font_sheets)
 set(font_tables)
 foreach(typeface bold extra-bold korean japanese)
     list(APPEND font_sheets ${font_sheet_dir}/${typeface}.png)
+    kolvarin_add_picture(fonts/${typeface} ${font_sheet_dir}/${typeface}.png)
     list(APPEND font_tables ${KOLVARIN_DATA_DIR}/fonts/${typeface}.glyphs)
 endforeach()
 

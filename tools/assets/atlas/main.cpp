@@ -1,7 +1,8 @@
 // pack-atlas LIST DATA_FOLDER
 //
 // Packs pictures into the pages under DATA_FOLDER/art. Each line of LIST is a picture's name, its PNG file and the
-// SVG file that was drawn from, separated by tabs. A picture without an SVG file is one unit a texel, around its middle.
+// SVG file that was drawn from, separated by tabs. A picture without an SVG file is one unit a texel, around its
+// middle.
 //
 // The lines of the index, art/atlas.txt, are these. Places on a page are texels from its top left corner.
 //   page FILE WIDTH HEIGHT ON_DEMAND WHITE_X WHITE_Y
@@ -82,7 +83,8 @@ Picture ReadPicture(const std::string& line) {
     std::string png;
     std::string svg;
     for (std::string* field : {&picture.name, &png, &svg}) std::getline(fields, *field, '\t');
-    if (picture.name.find(' ') != std::string::npos) throw std::runtime_error(picture.name + ": has a space in its name");
+    if (picture.name.find(' ') != std::string::npos)
+        throw std::runtime_error(picture.name + ": has a space in its name");
 
     Bitmap bitmap = Bitmap::ReadPng(png);
     if (std::max(bitmap.width, bitmap.height) > kLongestSide) {
