@@ -16,11 +16,11 @@ AttackWarning::AttackWarning() {
 }
 
 void AttackWarning::SetBox(Vec2 size) {
-    SetShape(Sprites::instance->etcSpriteList[ETC_BOX], SpriteRenderer::Fit::Slice, size);
+    SetShape(Sprites::instance->etcSpriteList[Sprites::Etc::BoxWarning], SpriteRenderer::Fit::Slice, size);
 }
 
 void AttackWarning::SetCircle(float diameter) {
-    SetShape(Sprites::instance->etcSpriteList[ETC_CIRCLE], SpriteRenderer::Fit::Stretch, {diameter, diameter});
+    SetShape(Sprites::instance->etcSpriteList[Sprites::Etc::CircleWarning], SpriteRenderer::Fit::Stretch, {diameter, diameter});
 }
 
 void AttackWarning::SetShape(const Sprite* sprite, SpriteRenderer::Fit fit, Vec2 size) {

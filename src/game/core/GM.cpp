@@ -1,0 +1,96 @@
+#include "game/core/GM.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/system/Device.h"
+#include "engine/system/Input.h"
+#include "engine/system/Store.h"
+#include "game/core/AllObjectsInfo.h"
+#include "game/core/Audio.h"
+#include "game/core/Cam.h"
+#include "game/core/Pool.h"
+#include "game/core/Saved.h"
+#include "game/core/TouchEvent.h"
+#include "game/core/YieldInstructionCache.h"
+#include "game/core/data/AllAreasInfo.h"
+#include "game/fighters/Player.h"
+
+namespace game {
+
+// The records are shared by all scenes, and those of the last one name enemies that are gone.
+void GM::Awake() {
+    AllObjectsInfo::Reset();
+}
+
+void GM::Start() {
+    StartRoutine(IE_Launch());
+}
+
+Routine GM::IE_Launch() {
+    Audio::MasterSwitch(Saved::masterSwitch.Get());
+    Audio::MusicSwitch(Saved::musicSwitch.Get());
+    AllAreasInfo::areaNumber = Saved::selectedAreaID.IsSet() ? Saved::selectedAreaID.Get() + 1 : 0;
+    co_await WaitForSeconds(1);
+    Init();
+}
+
+void GM::Init() {
+    SetScreen();
+    currentSlowMotionDuration_ = 0;
+    gemAmountInThisGame = 0;
+    kindOfStage = Stage::Area;
+    score = 0;
+    Audio::MusicControl(false);
+    Audio::SfxSwitch(Audio::kOff);
+    ClearField();
+    GO_BTN_Pause->SetActive(false);
+
+    GO_Player->SetActive(true);
+    Player::instance->Init();
+    Cam::instance->Init();
+    TouchEvent::instance->Init();
+    GO_BloodScreen->SetActive(false);
+    GO_TapToStart->SetActive(true);
+}
+
+void GM::SetScreen() {
+    Device::instance->KeepDisplayAwake();
+    Store::SetFloat("screenRatio", Screen::Size().y / Screen::Size().x);
+}
+
+void GM::ClearField() {
+    Pool::instance->DeActiveAllObject();
+    AllObjectsInfo::Reset();
+}
+
+void GM::BeginFight() {
+    score = 0;
+    enemiesKilledCountInThisGame = 0;
+    appearedCountOfbossList = {};
+    ClearField();
+    GO_BTN_Pause->SetActive(true);
+    Cam::instance->Init();
+    Player::instance->Init();
+    TouchEvent::instance->TouchEventStart();
+    Audio::SfxSwitch(Audio::kOn);
+}
+
+void GM::AreaStart() {
+    StartRoutine(IE_AreaStart());
+}
+
+Routine GM::IE_AreaStart() {
+    // The demo hero may be near death, and his veil must not carry over.
+    if (GO_BloodScreen->ActiveSelf()) Init();
+    kindOfStage = Stage::Area;
+    RemoveSlowMotion();
+    BeginFight();
+    Audio::MusicControl(true, Music::Areas);
+
+    co_await RealSeconds(0.5f);
+}
+
+void GM::Restart() {
+    Scene::Load(Scene::ActiveName());
+}
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+
+#include "game/Game.h"
+
+namespace game {
+
+/// The game manager. It leads from the title into a game and back (GM.cpp), owns the slow motion and the pause
+/// (GMTime.cpp), and turns gems and victories into equipment (GMUnlocks.cpp).
+class GM : public Component, public Singleton<GM> {
+public:
+    /// The title's demonstration counts as an area game.
+    enum class Stage { Area, HiddenBoss };
+
+    Stage kindOfStage = Stage::Area;
+    int score = 0;
+    int gemAmountInThisGame = 0;
+    int enemiesKilledCountInThisGame = 0;
+    int playerResurrectionCount = 0;
+    /// The camera follows the hero only while this is set.
+    bool playerIsActive = false;
+    /// Seconds by which the enemies' wind-ups are shorter at this stage.
+    float enemySpeedTimeByLevel = 0;
+    /// How often each area boss has come in this game; he comes back better armed.
+    std::array<int, 20> appearedCountOfbossList{};
+
+    GameObject* GO_Player = nullptr;
+    GameObject* GO_TapToStart = nullptr;
+    GameObject* GO_BloodScreen = nullptr;
+    GameObject* GO_BTN_Pause = nullptr;
+    GameObject* GO_BTN_Resume = nullptr;
+
+    static bool OnHiddenStage() { return instance->kindOfStage == Stage::HiddenBoss; }
+
+    /// Enters the title, where the demonstration plays behind the controls.
+    void Init();
+    /// Starts a game in `AllAreasInfo::areaNumber`.
+    void AreaStart();
+    static void Restart();
+
+    void PauseGame();
+    void ResumeGame();
+
+    /// `duration` is in real seconds. A request no longer than the running slow motion is ignored.
+    static void SlowMotion(float timeScale, float duration);
+    /// The moment for which every hit holds the picture; a harder hit holds it longer.
+    static void SlowMotionForHit(int power);
+    void RemoveSlowMotion();
+
+    static void AddGem(int addAmount);
+
+    void Awake() override;
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+
+private:
+    Routine IE_Launch();
+    Routine IE_AreaStart();
+    Routine IE_PauseGame();
+    Routine IE_SlowMotion(float timeScale, float duration);
+    static void SetScreen();
+    static void ClearField();
+    /// What an area game and a boss fight begin with alike.
+    void BeginFight();
+
+    float currentSlowMotionDuration_ = 0;
+    RoutineHandle CO_SlowMotion;
+};
+
+}  // namespace game

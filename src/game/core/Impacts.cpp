@@ -1,0 +1,27 @@
+#include "game/core/Impacts.h"
+
+#include "game/core/Audio.h"
+#include "game/core/Cam.h"
+#include "game/core/Generator.h"
+
+namespace game::Impacts {
+
+void Landing(float x) {
+    Generator::SpawnObj(Kind::Dust, {x, 0});
+    Audio::PlaySFX(Sfx::Landing, 0.9f, 1.1f);
+    Cam::Shake(0.1f, 0.2f);
+}
+
+void MarkGround(float x, float dustHeight) {
+    Generator::SpawnObj(Kind::GroundCrack, {x, 0});
+    Generator::SpawnObj(Kind::Dust, {x, dustHeight});
+    Generator::SpawnObj(Kind::ExplosionParticle, {x, 1});
+}
+
+void SmashGround(float x, float dustHeight) {
+    MarkGround(x, dustHeight);
+    Audio::Play(Sfx::Boom);
+    Cam::Shake(0.1f, 0.8f);
+}
+
+}  // namespace game::Impacts

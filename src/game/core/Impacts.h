@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/Game.h"
+
+/// What the floor shows of the things that hit it.
+namespace game::Impacts {
+
+/// The dust, the thud and the small shake of feet coming down at x.
+void Landing(float x);
+
+/// The crack, the dust and the debris of a hard hit at x.
+void MarkGround(float x, float dustHeight = 0.2f);
+
+/// The same with a boom and a heavy shake.
+void SmashGround(float x, float dustHeight = 0.2f);
+
+}  // namespace game::Impacts

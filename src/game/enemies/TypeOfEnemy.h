@@ -1,0 +1,117 @@
+#pragma once
+
+#include "game/core/AllObjectsInfo.h"
+#include "game/enemies/EnemySelecter.h"
+#include "game/fighters/Player.h"
+
+namespace game {
+
+/// What every enemy and boss shares: arming and moving (TypeOfEnemy.cpp), the common behaviour loop
+/// (EnemyLoop.cpp), and being hit and dying (EnemyDeaths.cpp). An enemy overrides only what makes him that enemy.
+class TypeOfEnemy : public Humanoid, public EnemyScript {
+public:
+    /// The stage at which he was armed; on the hidden stage, the number of cloaks won.
+    int difficultyLevel = 0;
+
+    void Damaged(const AttackInfo& attackInfo) override;
+    virtual void Attack();
+
+    void LookAtThePlayer();
+    void LookingTowardsVelocity();
+    /// Throws the grenade in his hand at the hero, or lets it fall.
+    void Throwing(bool justDroping);
+
+    // The events of the special moves. Clips are shared, so an event means nothing to an enemy who has no such move.
+
+    virtual void ShootArrow1(int /*angle*/) {}
+    virtual void ShootArrow2() {}
+    virtual void ShootMultipleArrow1(int /*angle*/) {}
+    virtual void ShootHommingMagic1() {}
+    virtual void ShootHommingMagic3(float /*shootingAngle*/) {}
+    virtual void ShootMagic3() {}
+    virtual void ShootThrowingSpear() {}
+    virtual void GorillaSpinAttack() {}
+    virtual void EnergyBlastGenerator() {}
+    virtual void SpecialSpinAttack() {}
+    virtual void VelocityForMechShieldSpinAttack() {}
+    virtual void JumpingGroundAttack() {}
+    virtual void GroundHittedEffect() {}
+    virtual void DefenceAndAttack(int /*oneIn*/) {}
+
+protected:
+    static constexpr float kEnemyHpMultiply = 1.2f;
+    static constexpr float kTick = 0.1f;
+    static constexpr float kWindUp = 0.5f;
+
+    enum class Jump { AtTheHero, StraightUp, Away };
+
+    /// What becomes of a dead enemy's weapon.
+    enum class Loot { Pickable, NoPickup, Removed };
+
+    static Player& Hero() { return *Player::instance; }
+    Enemy& Record() const { return AllObjectsInfo::enemy[arrayNumForAllObjectsInfo_]; }
+    int Slot() const { return arrayNumForAllObjectsInfo_; }
+
+    /// The first thing that every `Init` does: resets the body, scales the hit points and starts the routines.
+    void Arm(int slot, float addBasicHpMultiply = kEnemyHpMultiply);
+    /// Takes a weapon and the clips of its family.
+    void TakeWeapon(int weaponID);
+    /// The size by which he is hit and tapped.
+    void ChangeSizeHitBoxCollider(float size);
+
+    // The behaviour loop: an entrance, then a decision every tick unless he is stunned or busy.
+
+    virtual Routine Motions();
+    virtual Routine Entrance();
+    virtual void Decide();
+    virtual void DecideOnTheFloor();
+    void DecideInTheAir();
+    /// Even odds: he is put on the floor, or left in the air to leap in.
+    bool ChoosesToLeapIn();
+    /// Counts a stun down by a tick, and says whether he was stunned.
+    bool SitsOutStun();
+    void StartRunning();
+
+    bool IsVisible(float margin = 2) const { return Calc::IsVisibleCharacterOnScreen(Position(), margin); }
+    bool PlayerInTheEnemyAttackZone(float marginWidth = 0) const;
+    /// Whether the hero is within a leap, and higher than can be reached without one.
+    bool HeroIsNearAndAbove() const;
+
+    void JumpToTheTarget(Jump kind);
+    void AppearJump();
+    void MoveToNearScreenBorderLine();
+
+    /// Watches for landings and take-offs at every physics step.
+    virtual Routine IE_Update();
+    /// Whether a landing leaves his clip and his fall as they are.
+    virtual bool IgnoresLanding() const;
+    /// Set as a move begins, so that its first physics step is not taken for a landing.
+    bool justStartedMove = false;
+
+    // Being hit, and dying
+
+    /// Takes hit points from him and from his record.
+    void LoseHitPoints(float amount);
+    /// The burst, the shake, the sound and the slow motion of a hit.
+    static void ShowHit(const AttackInfo& attackInfo, Vec2 point);
+
+    Routine IE_Die_01(Vec2 forceVel, Loot loot);
+    Routine IE_Die_10(Vec2 forceVel, Loot loot);
+    /// The first two steps of every death: he can no longer hit or be hit, and then he drops his weapon.
+    Routine IE_Disarm(Loot loot);
+    /// The corpse lies a while, and then his slot and his copy are free again.
+    Routine IE_DeActive();
+
+    bool HoldsGrenade() const;
+
+private:
+    void SetEnemy(float addBasicHpMultiply);
+    Routine RefreshPosition();
+    void WatchTheFloor();
+    void DropRewards();
+
+    int arrayNumForAllObjectsInfo_ = 0;
+    float orgMaxHP_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#include "game/core/Audio.h"
+#include "game/core/Cam.h"
+#include "game/core/GM.h"
+#include "game/core/Saved.h"
+#include "game/core/TouchEvent.h"
+#include "game/core/YieldInstructionCache.h"
+#include "game/fighters/Player.h"
+
+namespace game {
+namespace {
+
+constexpr float kDeathTimeScale = 0.02f;
+constexpr float kDemoRestSeconds = 5;
+
+}  // namespace
+
+Routine Player::IE_Die(Vec2 force) {
+    GM::instance->GO_BTN_Pause->SetActive(false);
+    COL_HitBox->SetEnabled(false);
+    AttackZoneColOff();
+    Audio::MusicControl(false);
+    Audio::Play(Sfx::KillingBlow);
+    co_await WaitForSeconds(0.02f);
+
+    at->Play(Kolvarin::Damaged, 1);
+    EquipGetOrDrop(Equipping::Drop);
+    co_await WaitForSeconds(0.02f);
+
+    Collapse(force);
+    RestartRoutine(CO_DeActive, IE_DeActive());
+}
+
+Routine Player::IE_DeActive() {
+    GM& gm = *GM::instance;
+    RecordPlayedData();
+    co_await ShowTheFall();
+
+    GM::AddGem(gm.gemAmountInThisGame);
+    co_await RealSeconds(0.1f);
+    gm.GO_TapToStart->SetActive(false);
+
+    if (TouchEvent::IsDemo()) co_await RealSeconds(kDemoRestSeconds);
+    gm.Init();
+}
+
+Routine Player::ShowTheFall() {
+    const bool brief = Saved::slowMotionOff.IsSet();
+    const float seconds = brief ? 1.f : 3.f;
+    Cam::instance->ZoomInAndOutForCharacterDie(*TF_CenterBone, brief);
+    BodyTrailSwtich(0);
+    GM::SlowMotion(kDeathTimeScale, seconds);
+    co_await RealSeconds(seconds + 0.1f);
+
+    Cam::Shake(0.2f, 0.4f);
+    GM::instance->playerIsActive = false;
+    Audio::Play(Sfx::Gong);
+}
+
+void Player::RecordPlayedData() {
+    if (GM::OnHiddenStage() || TouchEvent::IsDemo()) return;
+    const GM& gm = *GM::instance;
+    Saved::enemiesKilled.Add(gm.enemiesKilledCountInThisGame);
+    Saved::deaths.Add(1);
+    if (gm.score > Saved::highestScore.Get()) Saved::highestScore.Set(gm.score);
+}
+
+}  // namespace game

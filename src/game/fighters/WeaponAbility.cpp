@@ -1,0 +1,93 @@
+#include "game/fighters/WeaponAbility.h"
+
+#include "game/core/Audio.h"
+#include "game/core/Calc.h"
+#include "game/core/Cam.h"
+#include "game/core/Generator.h"
+#include "game/core/Pool.h"
+#include "game/core/Saved.h"
+#include "game/core/YieldInstructionCache.h"
+#include "game/fighters/Player.h"
+#include "game/fighters/rig/SwingTrail.h"
+
+namespace game {
+namespace {
+
+constexpr float kTossSpin = 1000;
+constexpr float kSecondsOnFloor = 3;
+constexpr float kThrownSecondsOnFloor = 30;
+constexpr float kAudibleBounce = 1;
+constexpr int kRingOnWeapon = 1;
+
+}  // namespace
+
+void WeaponAbility::Get(Humanoid& holder, int id) {
+    weaponID = id;
+    kindOfWeapon = Calc::KindOfWeapon(id);
+    sr->sortingLayer = trailr->sortingLayer = holder.sortingLayer;
+    if (PS_EquipEffect) PS_EquipEffect->sortingLayer = holder.sortingLayer;
+    trailr->Follow(holder.at);
+
+    // Nothing reacts to freezing, so in the hand such a weapon strikes as a plain one.
+    const bool stuns = kindOfSpecialEffect == ZoneKind::Shock || kindOfSpecialEffect == ZoneKind::Lightning;
+    holder.SetExpandAttackInfo(stuns ? TagOf(kindOfSpecialEffect) : Tags::AttackZone, time, chance);
+}
+
+void WeaponAbility::Drop(DropKind kind) {
+    switch (kind) {
+        case DropKind::Normal:
+            Toss({Random::Float(-2, 2), static_cast<float>(Random::Int(15, 19))}, kSecondsOnFloor);
+            break;
+        case DropKind::ForThrowingWeapon:
+            Toss({(Cam::X() - tf->Position().x) / 2, 15}, kThrownSecondsOnFloor);
+            break;
+        case DropKind::RemoveImmediately: Object().Destroy(); break;
+    }
+}
+
+void WeaponAbility::Toss(Vec2 velocity, float secondsOnFloor) {
+    tf->SetParent(*Pool::instance->TF_EquipContainerOnFloor);
+    trailr->Follow(nullptr);
+    rb->SetEnabled(true);
+    col->SetEnabled(true);
+    rb->SetVelocity(velocity);
+    rb->SetAngularVelocity(kTossSpin * Random::Sign());
+    RestartRoutine(CO_DestroyWeaponTimer, IE_DestroyWeaponTimer(secondsOnFloor));
+}
+
+Routine WeaponAbility::IE_DestroyWeaponTimer(float timer) {
+    co_await WaitForSeconds(1);
+    Audio::Play(Sfx::Glint);
+    if (COL_WeaponTouchCol && pickup != Pickup::NoPickup) {
+        COL_WeaponTouchCol->SetEnabled(true);
+        Generator::SpawnObj(Kind::TargetingCircle, COL_WeaponTouchCol->tf->Position(), {kRingOnWeapon}, COL_WeaponTouchCol->tf);
+    }
+    co_await WaitForSeconds(timer / 2);
+    co_await WaitForSeconds(timer / 2);
+    Object().Destroy();
+}
+
+void WeaponAbility::ChangeWeaponTrailShowingTime(float time) {
+    trailr->SetTime(time);
+}
+
+bool WeaponAbility::CanBeTaken() const {
+    return pickup == Pickup::Always || (pickup == Pickup::Allowed && !Saved::nopickup.IsSet());
+}
+
+void WeaponAbility::OnCollisionEnter(const Collision& /*collision*/) {
+    if (rb->Velocity().y <= kAudibleBounce) return;
+    if (IsShield()) return Audio::PlaySFX(Sfx::TinClank, 0.9f, 1.1f);
+    Audio::PlayDropingWeaponSFX(kindOfWeapon);
+}
+
+void WeaponTouchCol::OnTriggerStay(Collider& other) {
+    Player& hero = *Player::instance;
+    if (!IsLive() || !other.HasTag(Tags::Player) || hero.attackingNow || !SCRT_WeaponAbility->CanBeTaken()) return;
+    hero.EquipGetOrDrop(Equipping::Drop);
+    hero.TakeWeapon(SCRT_WeaponAbility->weaponID);
+    SCRT_WeaponAbility->Object().Destroy();
+    Audio::Play(Sfx::WeaponGrab);
+}
+
+}  // namespace game
