@@ -1,0 +1,35 @@
+#include "content/PictureLists.h"
+
+#include <fmt/core.h>
+
+namespace content {
+namespace {
+
+/// A list that the game indexes without looking, so a missing picture must stop the start.
+Sprites::List AtLeast(std::size_t count, std::string_view folder) {
+    const Sprites::List list = Pictures(folder);
+    if (list.size() < count) throw AssetError(fmt::format("art/{}: has {} pictures, and needs {}", folder, list.size(), count));
+    return list;
+}
+
+}  // namespace
+
+void FillPictureLists(Sprites& sprites) {
+    sprites.weaponSpriteList = AtLeast(kWeaponCount, "gear/weapons");
+    sprites.helmSpriteList = AtLeast(kHelmCount, "gear/helms");
+    sprites.bracersSpriteList = AtLeast(kBracersCount, "gear/bracers");
+    sprites.bootsSpriteList = AtLeast(kBootsCount, "gear/boots");
+    sprites.armorSpriteList = AtLeast(4, "gear/shields");
+    sprites.enemyHelmSpriteList = AtLeast(6, "gear/enemy-helms");
+    sprites.gemSpriteList = AtLeast(4, "gems");
+    sprites.singleSpriteList.pictures = {Picture("gear/grenade")};
+    sprites.etcSpriteList.pictures = {nullptr,
+                                      nullptr,
+                                      Picture("fighter/warning-box"),
+                                      Picture("fighter/warning-circle"),
+                                      nullptr,
+                                      nullptr,
+                                      Picture("gear/cloak")};
+}
+
+}  // namespace content

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "content/Building.h"
+
+namespace content {
+
+void BuildHero(GameObject& object);
+
+}  // namespace content
