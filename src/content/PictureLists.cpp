@@ -8,7 +8,8 @@ namespace {
 /// A list that the game indexes without looking, so a missing picture must stop the start.
 Sprites::List AtLeast(std::size_t count, std::string_view folder) {
     const Sprites::List list = Pictures(folder);
-    if (list.size() < count) throw AssetError(fmt::format("art/{}: has {} pictures, and needs {}", folder, list.size(), count));
+    if (list.size() < count)
+        throw AssetError(fmt::format("art/{}: has {} pictures, and needs {}", folder, list.size(), count));
     return list;
 }
 
@@ -23,13 +24,9 @@ void FillPictureLists(Sprites& sprites) {
     sprites.enemyHelmSpriteList = AtLeast(6, "gear/enemy-helms");
     sprites.gemSpriteList = AtLeast(4, "gems");
     sprites.singleSpriteList.pictures = {Picture("gear/grenade")};
-    sprites.etcSpriteList.pictures = {nullptr,
-                                      nullptr,
-                                      Picture("fighter/warning-box"),
-                                      Picture("fighter/warning-circle"),
-                                      nullptr,
-                                      nullptr,
-                                      Picture("gear/cloak")};
+    sprites.etcSpriteList.pictures = {
+        nullptr, nullptr, Picture("fighter/warning-box"), Picture("fighter/warning-circle"),
+        nullptr, nullptr, Picture("gear/cloak")};
 }
 
 }  // namespace content

@@ -13,7 +13,8 @@ void BuildEnemyBody(TypeOfEnemy& enemy, int enemyNumber);
 
 /// Defines the kind of "Enemy<number>". `dress` adds what only this enemy has.
 template <class Script>
-void DefineEnemy(Pool& pool, Kind kind, int enemyNumber, int copies, std::type_identity_t<void (*)(Script&)> dress = nullptr) {
+void DefineEnemy(Pool& pool, Kind kind, int enemyNumber, int copies,
+                 std::type_identity_t<void (*)(Script&)> dress = nullptr) {
     const auto build = [enemyNumber, dress](GameObject& object) {
         Script& enemy = object.Add<Script>();
         BuildEnemyBody(enemy, enemyNumber);

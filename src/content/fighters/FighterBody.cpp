@@ -21,7 +21,7 @@ constexpr Vec2 kHitBoxSize{3, 4};
 constexpr float kShadowWidth = 4;
 constexpr float kWarningCorner = 10;
 
-constexpr BodyDefinition kLimb{.drag = 0.1f, .fixedRotation = true, .material = {.friction = 0.7f, .bounce = 0.4f}};
+constexpr BodyDefinition kLimb{.drag = 0.1f, .angularDrag = 8, .material = {.friction = 0.7f, .bounce = 0.4f}};
 
 struct RagdollPoint {
     const char* name;
@@ -30,7 +30,7 @@ struct RagdollPoint {
 };
 
 /// By `RigPoint`.
-constexpr RagdollPoint kPoints[] = {{"CenterBone", 0.28f, 3}, {"Head", 0.44f, 1.5f},    {"NearHand", 0.16f, 0.4f},
+constexpr RagdollPoint kPoints[] = {{"CenterBone", 0.28f, 3}, {"Head", 0.44f, 1.5f},     {"NearHand", 0.16f, 0.4f},
                                     {"FarHand", 0.16f, 0.4f}, {"NearFoot", 0.14f, 0.6f}, {"FarFoot", 0.14f, 0.6f}};
 
 struct Tie {
@@ -42,16 +42,17 @@ struct Tie {
 
 // The shortest lengths are what keep a corpse from folding into a heap.
 constexpr Tie kTies[] = {
-    {kHead, kCentre, 1.3f, 1.42f},     {kNearHand, kCentre, 0.5f, 2.1f},  {kFarHand, kCentre, 0.8f, 2.1f},
-    {kNearHand, kHead, 0.6f, 2.1f},    {kFarHand, kHead, 0.6f, 1.9f},     {kNearFoot, kCentre, 1.9f, 2.75f},
-    {kFarFoot, kCentre, 2.3f, 2.85f},  {kNearFoot, kHead, 2.9f, 4.2f},    {kFarFoot, kHead, 3.3f, 4.2f},
+    {kHead, kCentre, 1.3f, 1.42f},    {kNearHand, kCentre, 0.5f, 2.1f}, {kFarHand, kCentre, 0.8f, 2.1f},
+    {kNearHand, kHead, 0.6f, 2.1f},   {kFarHand, kHead, 0.6f, 1.9f},    {kNearFoot, kCentre, 1.9f, 2.75f},
+    {kFarFoot, kCentre, 2.3f, 2.85f}, {kNearFoot, kHead, 2.9f, 4.2f},   {kFarFoot, kHead, 3.3f, 4.2f},
 };
 
 /// A fighter's row of the tuning table, with the common values behind it.
 class Tuning {
 public:
     explicit Tuning(std::string_view name) : own_(File()["fighters"][name]) {
-        own_.AllowOnly({"hp", "power", "speed", "gravity", "scale", "hitSize", "range", "color", "eye", "bulk", "cloak"});
+        own_.AllowOnly(
+            {"hp", "power", "speed", "gravity", "scale", "hitSize", "range", "color", "eye", "bulk", "cloak"});
     }
 
     const Data& operator[](std::string_view key) const { return own_.Find(key) ? own_[key] : File()["everyone"][key]; }
@@ -89,7 +90,8 @@ void ApplyTuning(Humanoid& fighter, const Tuning& tuning) {
 void BuildTrunk(Humanoid& fighter) {
     GameObject& root = fighter.Object();
     root.sortsAsOne = true;
-    fighter.rb = &root.Add<Rigidbody>(BodyDefinition{.gravityScale = fighter.characterGravity, .fixedRotation = true, .material = {.friction = 1}});
+    fighter.rb = &root.Add<Rigidbody>(
+        BodyDefinition{.gravityScale = fighter.characterGravity, .fixedRotation = true, .material = {.friction = 1}});
     fighter.col = &AddSolid<BoxCollider>(root, kBodySize);
     fighter.col->offset = kChest;
 
@@ -99,7 +101,8 @@ void BuildTrunk(Humanoid& fighter) {
 
     GameObject& hitBox = root.AddChild("HitBox", kChest);
     hitBox.tag = IsHero(fighter) ? Tags::Player : Tags::Enemy;
-    fighter.COL_HitBox = &AddTrigger<BoxCollider>(hitBox, kHitBoxSize, IsHero(fighter) ? Layers::HeroHitBox : Layers::EnemyHitBoxes);
+    fighter.COL_HitBox =
+        &AddTrigger<BoxCollider>(hitBox, kHitBoxSize, IsHero(fighter) ? Layers::HeroHitBox : Layers::EnemyHitBoxes);
 
     fighter.TF_Shadow = &root.AddChild("Shadow");
     fighter.TF_Shadow->Add<GroundShadow>(kShadowWidth);
@@ -131,7 +134,8 @@ void BuildRagdoll(Humanoid& fighter, GameObject& rig) {
         fighter.RB_IKList[i] = &point.Add<Rigidbody>(body);
         AddSolid<CircleCollider>(point, kPoints[i].radius);
     }
-    for (const Tie& tie : kTies) fighter.RB_IKList[tie.from]->TieTo(*fighter.RB_IKList[tie.to], tie.shortest, tie.longest);
+    for (const Tie& tie : kTies)
+        fighter.RB_IKList[tie.from]->TieTo(*fighter.RB_IKList[tie.to], tie.shortest, tie.longest);
     fighter.IKDynamicOn(false);
 
     const auto& points = fighter.at->points;

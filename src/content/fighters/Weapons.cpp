@@ -8,7 +8,8 @@
 namespace content {
 namespace {
 
-constexpr BodyDefinition kLooseWeapon{.gravityScale = 3, .angularDrag = 0.6f, .material = {.friction = 0.7f, .bounce = 0.35f}};
+constexpr BodyDefinition kLooseWeapon{
+    .gravityScale = 3, .angularDrag = 0.6f, .material = {.friction = 0.7f, .bounce = 0.35f}};
 constexpr Vec2 kPickupSize{4, 3};
 constexpr float kThickness = 0.3f;
 // A picture reaches a little past the weapon, for its glow.
@@ -26,7 +27,8 @@ WeaponStats ReadStats(const Data& row) {
                       .chance = row.FloatOr("chance", 0),
                       .time = row.FloatOr("time", 0)};
     if (const Data* effect = row.Find("effect")) {
-        stats.kindOfSpecialEffect = effect->OneOf<ZoneKind>({{"none", ZoneKind::Plain}, {"shock", ZoneKind::Shock}, {"lightning", ZoneKind::Lightning}});
+        stats.kindOfSpecialEffect = effect->OneOf<ZoneKind>(
+            {{"none", ZoneKind::Plain}, {"shock", ZoneKind::Shock}, {"lightning", ZoneKind::Lightning}});
     }
     return stats;
 }
@@ -35,7 +37,8 @@ WeaponStats ReadStats(const Data& row) {
 void BuildLooseBody(WeaponAbility& weapon, Rect bounds) {
     const Vec2 size = bounds.Size() * kSolidShare;
     weapon.rb = &weapon.Object().Add<Rigidbody>(kLooseWeapon);
-    weapon.col = &AddSolid<BoxCollider>(weapon.Object(), size.x > size.y ? Vec2{size.x, kThickness} : Vec2{kThickness, size.y});
+    weapon.col =
+        &AddSolid<BoxCollider>(weapon.Object(), size.x > size.y ? Vec2{size.x, kThickness} : Vec2{kThickness, size.y});
     weapon.col->offset = size.x > size.y ? Vec2{bounds.Centre().x, 0} : Vec2{0, bounds.Centre().y};
     weapon.rb->SetEnabled(false);
     weapon.col->SetEnabled(false);

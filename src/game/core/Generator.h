@@ -20,7 +20,8 @@ public:
     };
 
     /// Switches on the first free copy of a kind at a point, and sets it up. With none free, nothing happens.
-    static void SpawnObj(Kind kind, Vec2 pos, std::initializer_list<SpawnValue> data = {}, Transform* TF_Target = nullptr) {
+    static void SpawnObj(Kind kind, Vec2 pos, std::initializer_list<SpawnValue> data = {},
+                         Transform* TF_Target = nullptr) {
         SpawnObj(kind, pos, std::span(data.begin(), data.size()), TF_Target);
     }
     static void SpawnObj(Kind kind, Vec2 pos, std::span<const SpawnValue> data, Transform* TF_Target);

@@ -12,7 +12,7 @@ struct SpawnValue {
     float value;
 
     template <class T>
-        requires std::is_arithmetic_v<T> || std::is_enum_v<T>
+    requires std::is_arithmetic_v<T> || std::is_enum_v<T>
     constexpr SpawnValue(T number) : value(static_cast<float>(number)) {}
 };
 

@@ -32,7 +32,8 @@ bool SwipeGesture::IsGesture() const {
     std::array<char, std::tuple_size_v<decltype(swipeGesturePosList_)>> digits{};
     std::size_t count = 0;
     for (std::size_t i = 1; i < swipeGestureCount_; ++i) {
-        const char digit = RefineSwipeGestureAngle(Calc::FindAngleBetweenTwoVectors(swipeGesturePosList_[i - 1], swipeGesturePosList_[i]));
+        const char digit = RefineSwipeGestureAngle(
+            Calc::FindAngleBetweenTwoVectors(swipeGesturePosList_[i - 1], swipeGesturePosList_[i]));
         if (count == 0 || digits[count - 1] != digit) digits[count++] = digit;
     }
     const std::string_view commands(digits.data(), count);

@@ -82,7 +82,8 @@ void TouchEvent::SetKindOfMotionFromRelreaseWorldPosition() {
     if (hero.at->IsIn(Kolvarin::SpecialMotionZero) && (family == WeaponFamily::Spear || family == WeaponFamily::Bow)) {
         hero.attackingNow = false;
     }
-    if (!hero.attackingNow) hero.kindOfMotion = family == WeaponFamily::Staff ? Player::Motion::Cast : Player::Motion::Strike;
+    if (!hero.attackingNow)
+        hero.kindOfMotion = family == WeaponFamily::Staff ? Player::Motion::Cast : Player::Motion::Strike;
 }
 
 Routine TouchEvent::PlayerAI() {
@@ -104,7 +105,8 @@ void TouchEvent::ChooseDemoMove() {
         touchDownWorldPos = hero.Position();
         if (!Calc::IsVisibleCharacterOnScreen(enemy.pos, 2)) continue;
 
-        releaseWorldPos = Random::Int(0, 5) < 3 ? enemy.pos : hero.Position() + Vec2{Random::Float(-20, 20), Random::Float(0, 8)};
+        releaseWorldPos =
+            Random::Int(0, 5) < 3 ? enemy.pos : hero.Position() + Vec2{Random::Float(-20, 20), Random::Float(0, 8)};
         const auto touched = Calc::FindEnemiesForMeleeAttack(releaseWorldPos);
         hero.kindOfMotion = touched ? Player::Motion::Strike : Player::Motion::Leap;
         if (touched) {

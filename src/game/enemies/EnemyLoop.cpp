@@ -64,7 +64,8 @@ void TypeOfEnemy::DecideInTheAir() {
 }
 
 bool TypeOfEnemy::HeroIsNearAndAbove() const {
-    return Calc::IsTherePlayerInTheEnemyRangeOfAttack(Slot(), attackRange, kLeapRange) && Hero().Position().y > Record().pos.y + 2;
+    return Calc::IsTherePlayerInTheEnemyRangeOfAttack(Slot(), attackRange, kLeapRange) &&
+           Hero().Position().y > Record().pos.y + 2;
 }
 
 // The clip's events are what move him.

@@ -42,7 +42,8 @@ void TypeOfEnemy::SetEnemy(float addBasicHpMultiply) {
     // Always from the template's value: a copy is armed many times.
     if (orgMaxHP_ == 0) orgMaxHP_ = maxHP;
     difficultyLevel = 1;
-    const float areaShare = GM::OnHiddenStage() ? 0 : enemyHpMultiplyForArea * static_cast<float>(AllAreasInfo::areaNumber);
+    const float areaShare =
+        GM::OnHiddenStage() ? 0 : enemyHpMultiplyForArea * static_cast<float>(AllAreasInfo::areaNumber);
     const float levelFactor = 1 + addEnemyHpMultiplyForAreaLevel * static_cast<float>(difficultyLevel);
     maxHP = lastHP = hp = orgMaxHP_ * levelFactor * (areaShare + addBasicHpMultiply);
 
@@ -86,14 +87,16 @@ void TypeOfEnemy::LookingTowardsVelocity() {
 
 bool TypeOfEnemy::PlayerInTheEnemyAttackZone(float marginWidth) const {
     const Vec2 gap = Hero().Position() - Record().pos;
-    return std::abs(gap.x) < attackRange.x + marginWidth + Hero().hitSize && std::abs(gap.y) < attackRange.y + Hero().hitSize + 1;
+    return std::abs(gap.x) < attackRange.x + marginWidth + Hero().hitSize &&
+           std::abs(gap.y) < attackRange.y + Hero().hitSize + 1;
 }
 
 void TypeOfEnemy::JumpToTheTarget(Jump kind) {
     if (!Hero().IsAlive()) return;
     const Vec2 toHero = Hero().Position() - Record().pos;
     switch (kind) {
-        case Jump::AtTheHero: return rb->SetVelocity({Random::Float(1, 1.2f) * toHero.x, toHero.y + Random::Float(1.2f, 1.7f) * 15});
+        case Jump::AtTheHero:
+            return rb->SetVelocity({Random::Float(1, 1.2f) * toHero.x, toHero.y + Random::Float(1.2f, 1.7f) * 15});
         case Jump::StraightUp: return rb->SetVelocity({0, Random::Float(1, 1.5f) * 13 + toHero.y * 1.2f});
         case Jump::Away: return rb->SetVelocity({Random::Float(1.3f, 1.7f) * -toHero.x, Random::Float(1, 1.5f) * 20});
     }
@@ -115,8 +118,10 @@ bool TypeOfEnemy::HoldsGrenade() const {
 
 void TypeOfEnemy::Throwing(bool justDroping) {
     SR_InHand->sprite = nullptr;
-    const Vec2 velocity{(Hero().Position().x - Position().x) * kGrenadeSpeedPerDistance, justDroping ? 0 : kGrenadeLift};
-    Generator::SpawnObj(Kind::Grenade, TF_InHands[kNear]->Position(), {velocity.x, velocity.y, kGrenadeFuse, kGrenadePower});
+    const Vec2 velocity{(Hero().Position().x - Position().x) * kGrenadeSpeedPerDistance,
+                        justDroping ? 0 : kGrenadeLift};
+    Generator::SpawnObj(Kind::Grenade, TF_InHands[kNear]->Position(),
+                        {velocity.x, velocity.y, kGrenadeFuse, kGrenadePower});
     Audio::Play(Sfx::GrenadeToss);
 }
 
@@ -145,7 +150,8 @@ void TypeOfEnemy::WatchTheFloor() {
 
 // An archer keeps his aim.
 bool TypeOfEnemy::IgnoresLanding() const {
-    return GetKindOfWeaponNumber() == WeaponFamily::Bow && (at->IsIn(Kolvarin::WeaponAttackFirst) || at->IsIn(Kolvarin::WeaponAttackSecond));
+    return GetKindOfWeaponNumber() == WeaponFamily::Bow &&
+           (at->IsIn(Kolvarin::WeaponAttackFirst) || at->IsIn(Kolvarin::WeaponAttackSecond));
 }
 
 }  // namespace game

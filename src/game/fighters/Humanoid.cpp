@@ -24,9 +24,9 @@ struct CharacterType {
 };
 
 constexpr CharacterType characterTypeList[] = {
-    {0, 0, 0, 0},  {0, 1, 0, 0}, {1, 1, 1, 0},  {2, 1, 2, 0},  {3, 1, 3, 0}, {3, 1, 4, 1}, {5, 1, 5, 1},
-    {1, 1, 0, 0},  {0, 1, 0, 0}, {1, 1, 0, 0},  {6, 0, 0, 0},  {3, 1, 7, 1}, {0, 0, 0, 0}, {0, 0, 0, 0},
-    {0, 0, 0, 0},  {0, 0, 0, 0}, {3, 1, 12, 2}, {1, 1, 13, 0}, {3, 1, 3, 0}, {2, 1, 2, 0}, {3, 1, 0, 0},
+    {0, 0, 0, 0}, {0, 1, 0, 0}, {1, 1, 1, 0},  {2, 1, 2, 0},  {3, 1, 3, 0}, {3, 1, 4, 1}, {5, 1, 5, 1},
+    {1, 1, 0, 0}, {0, 1, 0, 0}, {1, 1, 0, 0},  {6, 0, 0, 0},  {3, 1, 7, 1}, {0, 0, 0, 0}, {0, 0, 0, 0},
+    {0, 0, 0, 0}, {0, 0, 0, 0}, {3, 1, 12, 2}, {1, 1, 13, 0}, {3, 1, 3, 0}, {2, 1, 2, 0}, {3, 1, 0, 0},
 };
 
 constexpr float kWindUpSpeed = 0.1f;
@@ -83,7 +83,8 @@ void Humanoid::SetExpandAttackInfo(Tag tag, float time, float chance) {
 
 void Humanoid::EquipGetOrDrop(Equipping what, int selectedEquipID) {
     if (what == Equipping::Weapon || what == Equipping::Shield) {
-        const auto& catalogue = what == Equipping::Weapon ? Pool::instance->WeaponPrefabList : Pool::instance->ArmorPrefabList;
+        const auto& catalogue =
+            what == Equipping::Weapon ? Pool::instance->WeaponPrefabList : Pool::instance->ArmorPrefabList;
         SCRT_WeaponAbility = TF_InHands[kNear]->Instantiate(catalogue.at(selectedEquipID)).Get<WeaponAbility>();
         SCRT_WeaponAbility->Get(*this, selectedEquipID);
     } else if (what != Equipping::Nothing && SCRT_WeaponAbility) {
@@ -134,12 +135,14 @@ void Humanoid::ChangeCharacterAnimType(int type) {
 }
 
 bool Humanoid::CheckAction() const {
-    return !(at->IsIn(Kolvarin::Idle) || at->IsIn(Kolvarin::Run) || at->IsIn(Kolvarin::Jumping) || at->IsIn(Kolvarin::JumpingLoop));
+    return !(at->IsIn(Kolvarin::Idle) || at->IsIn(Kolvarin::Run) || at->IsIn(Kolvarin::Jumping) ||
+             at->IsIn(Kolvarin::JumpingLoop));
 }
 
 Kolvarin::State Humanoid::ChooseAttack() {
     using States = std::span<const Kolvarin::State>;
-    const States attacks = SCRT_WeaponAbility ? States(Kolvarin::weaponAttack_NormalList) : States(Kolvarin::attack_NormalList);
+    const States attacks =
+        SCRT_WeaponAbility ? States(Kolvarin::weaponAttack_NormalList) : States(Kolvarin::attack_NormalList);
     const int last = currentAttackNumber_;
     while (currentAttackNumber_ == last) currentAttackNumber_ = Random::Int(0, static_cast<int>(attacks.size()));
     return attacks[currentAttackNumber_];

@@ -47,7 +47,8 @@ void Player::TakeWeapon(int weaponID) {
     EquipGetOrDrop(weaponID == 0 ? Equipping::Nothing : Equipping::Weapon, weaponID);
     ChangeCharacterAnimType(GetKindOfWeaponNumber());
     InitSpecialMotions();
-    SR_Helm->sortingOrder = GetKindOfWeaponNumber() == WeaponFamily::Bow ? FigureOrder::kHelmOverBow : FigureOrder::kHelm;
+    SR_Helm->sortingOrder =
+        GetKindOfWeaponNumber() == WeaponFamily::Bow ? FigureOrder::kHelmOverBow : FigureOrder::kHelm;
 }
 
 void Player::InitSpecialMotions() {

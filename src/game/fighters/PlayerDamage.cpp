@@ -70,7 +70,8 @@ void Player::ShedBrokenArmour(Vec2 force) {
         if (defenceHpList[piece] != Calc::kJustBroken) return;
         worn.sprite = nullptr;
         for (const Transform* place : places) {
-            Generator::SpawnObj(Kind::BrokenEquip, place->Position(), {piece, id, tf->LocalScale().x, force.x, force.y});
+            Generator::SpawnObj(Kind::BrokenEquip, place->Position(),
+                                {piece, id, tf->LocalScale().x, force.x, force.y});
         }
     };
     shed(kHelm, *SR_Helm, Saved::selectedHelmID.Get(), {&TF_Head, 1});

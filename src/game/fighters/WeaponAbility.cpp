@@ -38,9 +38,7 @@ void WeaponAbility::Drop(DropKind kind) {
         case DropKind::Normal:
             Toss({Random::Float(-2, 2), static_cast<float>(Random::Int(15, 19))}, kSecondsOnFloor);
             break;
-        case DropKind::ForThrowingWeapon:
-            Toss({(Cam::X() - tf->Position().x) / 2, 15}, kThrownSecondsOnFloor);
-            break;
+        case DropKind::ForThrowingWeapon: Toss({(Cam::X() - tf->Position().x) / 2, 15}, kThrownSecondsOnFloor); break;
         case DropKind::RemoveImmediately: Object().Destroy(); break;
     }
 }
@@ -60,7 +58,8 @@ Routine WeaponAbility::IE_DestroyWeaponTimer(float timer) {
     Audio::Play(Sfx::Glint);
     if (COL_WeaponTouchCol && pickup != Pickup::NoPickup) {
         COL_WeaponTouchCol->SetEnabled(true);
-        Generator::SpawnObj(Kind::TargetingCircle, COL_WeaponTouchCol->tf->Position(), {kRingOnWeapon}, COL_WeaponTouchCol->tf);
+        Generator::SpawnObj(Kind::TargetingCircle, COL_WeaponTouchCol->tf->Position(), {kRingOnWeapon},
+                            COL_WeaponTouchCol->tf);
     }
     co_await WaitForSeconds(timer / 2);
     co_await WaitForSeconds(timer / 2);

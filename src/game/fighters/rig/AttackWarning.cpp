@@ -20,7 +20,8 @@ void AttackWarning::SetBox(Vec2 size) {
 }
 
 void AttackWarning::SetCircle(float diameter) {
-    SetShape(Sprites::instance->etcSpriteList[Sprites::Etc::CircleWarning], SpriteRenderer::Fit::Stretch, {diameter, diameter});
+    SetShape(Sprites::instance->etcSpriteList[Sprites::Etc::CircleWarning], SpriteRenderer::Fit::Stretch,
+             {diameter, diameter});
 }
 
 void AttackWarning::SetShape(const Sprite* sprite, SpriteRenderer::Fit fit, Vec2 size) {

@@ -6,7 +6,8 @@
 
 namespace game {
 
-/// The red shape that shows where an enemy's blow will fall. A core grows until it meets the rim, which is when it does.
+/// The red shape that shows where an enemy's blow will fall. A core grows until it meets the rim, which is when it
+/// does.
 class AttackWarning : public Animator {
 public:
     static constexpr std::string_view kShow = "AttackZoneShow";

@@ -38,7 +38,8 @@ void Cloak::LateUpdate() {
     wind_ = Lerp(wind_, gust * kWindPerSpeed, Clamp01(seconds * kWindResponse));
 
     Vec2 leader = ((at->Enabled() ? kBreeze : kStillAir) + wind_).Normalized();
-    for (Vec2& direction : directions_) leader = direction = Lerp(direction, leader, Clamp01(seconds * kLengthResponse));
+    for (Vec2& direction : directions_)
+        leader = direction = Lerp(direction, leader, Clamp01(seconds * kLengthResponse));
 
     const float stir = (at->Enabled() ? 1 : 0) + std::min(wind_.Length(), 2.f);
     flutter_ = std::fmod(flutter_ + seconds * kFlutterRate * stir, 2 * kPi);

@@ -33,8 +33,25 @@ inline constexpr std::array attack_NormalList{FrontPunchR, FrontPunchL, FrontKic
 inline constexpr std::array weaponAttack_NormalList{WeaponAttackFirst, WeaponAttackSecond};
 
 /// Idle comes first: it is the default state.
-inline constexpr std::array kAllStates{Idle, Run, Dash, FrontPunchR, FrontPunchL, FrontKickR, FrontKickL,
-    WeaponAttackFirst, WeaponAttackSecond, SwipeAttack, Damaged, Landing, Jumping, JumpingLoop, Throwing, Guard,
-    SpecialMotionZero, SpecialMotionOne, SpecialMotionTwo, SpecialMotionThree};
+inline constexpr std::array kAllStates{Idle,
+                                       Run,
+                                       Dash,
+                                       FrontPunchR,
+                                       FrontPunchL,
+                                       FrontKickR,
+                                       FrontKickL,
+                                       WeaponAttackFirst,
+                                       WeaponAttackSecond,
+                                       SwipeAttack,
+                                       Damaged,
+                                       Landing,
+                                       Jumping,
+                                       JumpingLoop,
+                                       Throwing,
+                                       Guard,
+                                       SpecialMotionZero,
+                                       SpecialMotionOne,
+                                       SpecialMotionTwo,
+                                       SpecialMotionThree};
 
 }  // namespace game::Kolvarin

@@ -20,8 +20,12 @@ constexpr Vec2 kFigureExtent{12, 12};
 class Figure::Brush {
 public:
     Brush(const Figure& figure, Painter& painter)
-        : figure_(figure), pictures_(figure.pictures_), painter_(painter), skeleton_(figure.at->CurrentSkeleton()),
-          toWorld_(figure.at->PoseToWorld()), opacity_(figure.tf->WorldOpacity()) {}
+        : figure_(figure),
+          pictures_(figure.pictures_),
+          painter_(painter),
+          skeleton_(figure.at->CurrentSkeleton()),
+          toWorld_(figure.at->PoseToWorld()),
+          opacity_(figure.tf->WorldOpacity()) {}
 
     bool IsInView() const {
         return painter_.View().Overlaps(Rect::Around(toWorld_.Point(skeleton_.hip), kFigureExtent));
@@ -32,7 +36,8 @@ public:
             Paint(pictures_.halo, Along(from, to, kHaloBone), Palette::Gold.WithAlpha(kHaloAlpha));
         };
         glow(skeleton_.hip, skeleton_.points[kHead]);
-        for (const auto& limb : {skeleton_.Arm(kNear), skeleton_.Arm(kFar), skeleton_.Leg(kNear), skeleton_.Leg(kFar)}) {
+        for (const auto& limb :
+             {skeleton_.Arm(kNear), skeleton_.Arm(kFar), skeleton_.Leg(kNear), skeleton_.Leg(kFar)}) {
             glow(limb.root, limb.joint);
             glow(limb.joint, limb.end);
         }

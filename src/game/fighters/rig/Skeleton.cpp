@@ -33,7 +33,8 @@ Skeleton Skeleton::Of(const Pose& pose) {
     skeleton.headAngle = pose.spin - headLean * kHeadTurnShare;
     skeleton.weaponAngle = pose.weaponAngle + pose.spin;
     skeleton.points[kCentre] = centre;
-    skeleton.points[kHead] = skeleton.hip + skeleton.spine * kNeckHeight + Vec2::FromAngle(90 - headLean + pose.spin) * kNeckToHead;
+    skeleton.points[kHead] =
+        skeleton.hip + skeleton.spine * kNeckHeight + Vec2::FromAngle(90 - headLean + pose.spin) * kNeckToHead;
     for (const int limb : {kNear, kFar}) {
         const Pose::Arm& arm = pose.arms[limb];
         const Vec2 ankle = pose.soles[limb] + Vec2{0, kAnkleHeight};
