@@ -12,6 +12,7 @@
 #include "game/core/Cam.h"
 #include "game/core/GM.h"
 #include "game/core/Generator.h"
+#include "game/core/LevelController.h"
 #include "game/core/Pool.h"
 #include "game/core/TouchEvent.h"
 #include "game/core/data/AllEquipInfo.h"
@@ -45,6 +46,7 @@ void BuildManagers(GameObject& object) {
     object.Add<GM>();
     object.Add<Generator>();
     object.Add<TouchEvent>();
+    object.Add<LevelController>();
 }
 
 void BuildCamera(GameObject& rig) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/data/Assets.h"
+#include "game/core/GM.h"
 #include "game/core/Saved.h"
 
 namespace game {
@@ -92,8 +93,9 @@ void Audio::MusicControl(bool playOn, Music track) {
 }
 
 Routine Audio::IE_MusicOn(Music track) {
+    // The battle track comes in with the first kill.
+    while (track == Music::Areas && GM::instance->score == 0) co_await NextFrame;
     Source(track).Play();
-    co_return;
 }
 
 void Audio::MasterSwitch(std::string_view position) {

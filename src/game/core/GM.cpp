@@ -7,6 +7,7 @@
 #include "game/core/AllObjectsInfo.h"
 #include "game/core/Audio.h"
 #include "game/core/Cam.h"
+#include "game/core/LevelController.h"
 #include "game/core/Pool.h"
 #include "game/core/Saved.h"
 #include "game/core/TouchEvent.h"
@@ -49,6 +50,7 @@ void GM::Init() {
     Cam::instance->Init();
     TouchEvent::instance->Init();
     GO_BloodScreen->SetActive(false);
+    LevelController::instance->Init();
     GO_TapToStart->SetActive(true);
 }
 
@@ -84,6 +86,7 @@ Routine GM::IE_AreaStart() {
     kindOfStage = Stage::Area;
     RemoveSlowMotion();
     BeginFight();
+    LevelController::instance->Init();
     Audio::MusicControl(true, Music::Areas);
 
     co_await RealSeconds(0.5f);

@@ -84,7 +84,8 @@ void LevelController::ApplyLevel() const {
 }
 
 void LevelController::SetEnemySpeedByLevel() const {
-    GM::instance->enemySpeedTimeByLevel = static_cast<float>(std::max(level - kLastUnhurriedLevel, 0)) * kSpeedUpPerLevel;
+    GM::instance->enemySpeedTimeByLevel =
+        static_cast<float>(std::max(level - kLastUnhurriedLevel, 0)) * kSpeedUpPerLevel;
 }
 
 Routine LevelController::IE_SpawnEnemies() {

@@ -6,6 +6,7 @@
 #include "game/core/GM.h"
 #include "game/core/Generator.h"
 #include "game/core/Impacts.h"
+#include "game/core/LevelController.h"
 #include "game/core/data/AllAreasInfo.h"
 #include "game/core/data/Sprites.h"
 
@@ -41,7 +42,7 @@ void TypeOfEnemy::SetEnemy(float addBasicHpMultiply) {
 
     // Always from the template's value: a copy is armed many times.
     if (orgMaxHP_ == 0) orgMaxHP_ = maxHP;
-    difficultyLevel = 1;
+    difficultyLevel = LevelController::instance->level;
     const float areaShare =
         GM::OnHiddenStage() ? 0 : enemyHpMultiplyForArea * static_cast<float>(AllAreasInfo::areaNumber);
     const float levelFactor = 1 + addEnemyHpMultiplyForAreaLevel * static_cast<float>(difficultyLevel);

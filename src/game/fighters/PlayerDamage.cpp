@@ -2,6 +2,7 @@
 #include "game/core/Cam.h"
 #include "game/core/GM.h"
 #include "game/core/Generator.h"
+#include "game/core/LevelController.h"
 #include "game/core/Saved.h"
 #include "game/core/TouchEvent.h"
 #include "game/core/YieldInstructionCache.h"
@@ -20,7 +21,7 @@ enum ArmourPiece { kHelm, kBracers, kBoots, kPieceCount };
 
 // A boss fight has no stages, and must not inherit the one that the title's demonstration had reached.
 float Severity() {
-    const int stage = 1;
+    const int stage = GM::OnHiddenStage() ? 1 : LevelController::instance->level;
     return static_cast<float>(stage) * 0.5f + static_cast<float>(AllAreasInfo::areaNumber);
 }
 
