@@ -2,6 +2,7 @@
 #include "game/core/Cam.h"
 #include "game/core/GM.h"
 #include "game/core/Generator.h"
+#include "game/core/QuestManager.h"
 #include "game/core/Saved.h"
 #include "game/core/YieldInstructionCache.h"
 #include "game/core/data/AllAreasInfo.h"
@@ -32,6 +33,11 @@ void TypeOfEnemy::Damaged(const AttackInfo& attackInfo) {
     at->Play(Kolvarin::Damaged, 0);
     if (IsAlive()) return rb->SetVelocity({});
     StartRoutine(IE_Die_01(attackInfo.force, Loot::NoPickup));
+    ReportKill(attackInfo);
+}
+
+void TypeOfEnemy::ReportKill(const AttackInfo& attackInfo) const {
+    QuestManager::FindTheQuest(tf->name, GetKindOfWeaponNumber(), attackInfo);
 }
 
 void TypeOfEnemy::LoseHitPoints(float amount) {

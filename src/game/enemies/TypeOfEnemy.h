@@ -94,6 +94,8 @@ protected:
     void LoseHitPoints(float amount);
     /// The burst, the shake, the sound and the slow motion of a hit.
     static void ShowHit(const AttackInfo& attackInfo, Vec2 point);
+    /// Tells the quests of his death. The weapon must still be in his hand.
+    void ReportKill(const AttackInfo& attackInfo) const;
 
     Routine IE_Die_01(Vec2 forceVel, Loot loot);
     Routine IE_Die_10(Vec2 forceVel, Loot loot);

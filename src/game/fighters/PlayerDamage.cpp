@@ -3,6 +3,7 @@
 #include "game/core/GM.h"
 #include "game/core/Generator.h"
 #include "game/core/LevelController.h"
+#include "game/core/QuestManager.h"
 #include "game/core/Saved.h"
 #include "game/core/TouchEvent.h"
 #include "game/core/YieldInstructionCache.h"
@@ -57,7 +58,10 @@ void Player::Damaged(const AttackInfo& attackInfo) {
     at->Play(Kolvarin::Damaged, 0);
     Audio::PlayWeaponSFX(attackInfo.kindOfWeapon);
 
-    if (!IsAlive()) StartRoutine(IE_Die(attackInfo.force));
+    if (!IsAlive()) {
+        StartRoutine(IE_Die(attackInfo.force));
+        QuestManager::FindTheQuest("Player", GetKindOfWeaponNumber(), attackInfo);
+    }
     if (hp / maxHP < kLowHealth) GM::instance->GO_BloodScreen->SetActive(true);
 }
 
