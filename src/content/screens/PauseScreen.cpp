@@ -1,0 +1,25 @@
+#include "content/screens/PauseScreen.h"
+
+#include "content/screens/Widgets.h"
+#include "game/core/GM.h"
+#include "game/screens/Entrance.h"
+
+namespace content {
+
+void BuildPause(GameObject& canvas) {
+    GM& gm = *GM::instance;
+    gm.GO_BTN_Pause =
+        AddIconButton(canvas, "Pause", Plate::Navy, "pause", {{876, 460}, {92, 92}}, [&gm] { gm.PauseGame(); }).tf;
+    gm.GO_BTN_Pause->SetActive(false);
+
+    GameObject& screen = AddScreen(canvas, "Paused");
+    AddVeil(screen, 0.62f);
+    GameObject& card = screen.AddChild("Card");
+    card.Add<Entrance>(Vec2{}, 0.8f);
+    AddImage(card, "glow", {{}, {760, 460}}, Palette::Gold.WithAlpha(0.3f));
+    AddIconButton(card, "Resume", Plate::GoldSlab, "play", {{}, {340, 140}}, [&gm] { gm.ResumeGame(); });
+    AddCaption(card, "Continue", {{0, -136}, {600, 70}}, {.size = 50, .heading = true, .spacing = 4});
+    gm.GO_BTN_Resume = &screen;
+}
+
+}  // namespace content

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/ui/Label.h"
+#include "game/Game.h"
+
+namespace game {
+
+/// The hub of the screens. Each is an object on the one canvas, switched on and off.
+class CanvasList : public Component, public Singleton<CanvasList> {
+public:
+    Label* TXT_Score = nullptr;
+    Label* TXT_Level = nullptr;
+};
+
+}  // namespace game
