@@ -5,6 +5,7 @@ file(GLOB font_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/assets/font
 add_executable(bake-fonts ${font_sources})
 target_include_directories(bake-fonts PRIVATE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(bake-fonts PRIVATE PkgConfig::FontLibraries fmt::fmt tomlplusplus::tomlplusplus)
+set_target_properties(bake-fonts PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tools)
 
 set(font_sheet_dir ${PROJECT_BINARY_DIR}/pictures/fonts)
 set(font_sheets)

@@ -15,31 +15,23 @@ constexpr float kLeanPivot = 0.34f;
 constexpr int kRimCopies = 12;
 constexpr float kRimOverlap = 4;
 
-using Quad = std::array<Painter::Vertex, 4>;
+// The Korean and Japanese typefaces have one weight. Copies this many ems apart make it a heavier one.
+constexpr char32_t kFirstOfOneWeight = 0x3000;
+constexpr float kThickening = 0.009f;
 
-/// Calls `paint(piece, quad)` for each letter, with its corners on the canvas.
-template <class Paint>
-void ForEachLetter(const TextLayout& layout, const Affine& placement, float lean, Paint paint) {
-    const float pixelsPerUnit = placement.yAxis.Length() * Canvas::PixelsPerUnit();
-    for (const TextLayout::Piece& piece : layout.Pieces()) {
-        if (!piece.found.glyph || piece.found.glyph->imageCount == 0) continue;
-        const auto& image = piece.found.face->ImageFor(*piece.found.glyph, piece.size * pixelsPerUnit);
-        const auto corner = [&](Vec2 em, Vec2 uv) {
-            em.x += (em.y - kLeanPivot) * lean;
-            return Painter::Vertex{placement.Point(piece.pen + em * piece.size), uv};
-        };
-        const auto& [box, uv] = std::pair{image.box, image.uv};
-        paint(piece, Quad{corner(box.min, uv.min), corner({box.max.x, box.min.y}, {uv.max.x, uv.min.y}),
-                          corner(box.max, uv.max), corner({box.min.x, box.max.y}, {uv.min.x, uv.max.y})});
-    }
-}
+constexpr std::array<Vec2, 1> kInPlace{};
 
-void DrawLetter(Painter& painter, const TextLayout::Piece& piece, Quad quad, Color color, Vec2 shift = {}) {
-    for (Painter::Vertex& vertex : quad) {
-        vertex.position += shift;
-        vertex.color = color;
+/// Draws a letter once for each shift.
+void DrawLetter(Painter& painter, const TextLayout::Piece& piece, const Affine& placement, float lean, Color color,
+                std::span<const Vec2> shifts) {
+    const auto [face, glyph] = piece.found;
+    if (!glyph || glyph->imageCount == 0) return;
+
+    const auto& image = face->ImageFor(*glyph, piece.size * placement.yAxis.Length() * Canvas::PixelsPerUnit());
+    const Affine em{{piece.size, 0}, Vec2{lean, 1} * piece.size, piece.pen - Vec2{kLeanPivot * lean * piece.size, 0}};
+    for (const Vec2 shift : shifts) {
+        painter.DrawPart(*face->Sheet(), image.uv, image.box, placement * Affine{.origin = shift} * em, color);
     }
-    painter.DrawFan(piece.found.face->Sheet(), quad);
 }
 
 void DrawPicture(Painter& painter, const TextLayout::Piece& piece, const Affine& placement, Color color) {
@@ -57,25 +49,29 @@ const TextLayout& Label::Layout() const {
 }
 
 void Label::Draw(Painter& painter, const Affine& placement, Color tint) const {
-    const TextLayout& layout = Layout();
+    const auto pieces = Layout().Pieces();
     const float lean = style.leans ? kLean : 0;
     tint.a *= color.a;
 
     if (outline > 0) {
         // Where several copies overlap, they add up to the opacity of the text.
         const Color rim = outlineColor.WithAlpha(1 - std::pow(1 - Clamp01(outlineColor.a * tint.a), 1 / kRimOverlap));
-        std::array<Vec2, kRimCopies> shifts;
-        for (int i = 0; i < kRimCopies; ++i) {
-            shifts[i] = placement.Direction(Vec2::FromAngle(360.f * static_cast<float>(i) / kRimCopies) * outline);
-        }
-        ForEachLetter(layout, placement, lean, [&](const TextLayout::Piece& piece, const Quad& quad) {
-            for (const Vec2 shift : shifts) DrawLetter(painter, piece, quad, rim, shift);
-        });
+        std::array<Vec2, kRimCopies> ring;
+        for (int i = 0; i < kRimCopies; ++i) ring[i] = Vec2::FromAngle(360.f / kRimCopies * i) * outline;
+        for (const TextLayout::Piece& piece : pieces) DrawLetter(painter, piece, placement, lean, rim, ring);
     }
-    ForEachLetter(layout, placement, lean, [&](const TextLayout::Piece& piece, const Quad& quad) {
-        DrawLetter(painter, piece, quad, piece.color.value_or(color).WithAlpha(1) * tint);
-    });
-    for (const TextLayout::Piece& piece : layout.Pieces()) {
+    for (const TextLayout::Piece& piece : pieces) {
+        const Color ink = piece.color.value_or(color).WithAlpha(1) * tint;
+        if (style.weight == FontWeight::ExtraBold && piece.code >= kFirstOfOneWeight) {
+            const float step = kThickening * piece.size;
+            const std::array<Vec2, 4> square{{{-step, -step}, {step, -step}, {step, step}, {-step, step}}};
+            DrawLetter(painter, piece, placement, lean, ink, square);
+        } else {
+            DrawLetter(painter, piece, placement, lean, ink, kInPlace);
+        }
+    }
+    // The pictures come last, so that the letters, which share a sheet, are drawn together.
+    for (const TextLayout::Piece& piece : pieces) {
         if (piece.picture) DrawPicture(painter, piece, placement, tint);
     }
 }

@@ -18,6 +18,12 @@ Vec2 Point(int x, int y) {
     return {static_cast<float>(x), static_cast<float>(y)};
 }
 
+/// An image ends in the middle of its clear margin, so that filtering never reaches its neighbours.
+engine::Rect InsideMargin(const Bitmap& bitmap, SDL_Point bottomLeft) {
+    const Vec2 first = Point(bottomLeft.x, bottomLeft.y) + Vec2{0.5f, 0.5f};
+    return {first, first + Point(bitmap.width - 1, bitmap.height - 1)};
+}
+
 float InEms(int masterTexels) {
     return static_cast<float>(masterTexels) / kMasterEm;
 }
@@ -40,9 +46,8 @@ void Sheet::AddGlyph(char32_t character, int advance, const Bitmap& master, std:
     for (const int factor : reductions) {
         const Bitmap& small = bitmaps_.emplace_back(master.Reduced(factor));
         const float texel = InEms(factor);
-        table_.images.push_back({1 / texel,
-                                 {Point(small.left, small.top - small.height) * texel,
-                                  Point(small.left + small.width, small.top) * texel}});
+        const engine::Rect box = InsideMargin(small, {small.left, small.top - small.height});
+        table_.images.push_back({1 / texel, {box.min * texel, box.max * texel}});
     }
 }
 
@@ -71,14 +76,13 @@ std::vector<SDL_Point> Sheet::Pack() {
 void Sheet::Write(const std::string& pictureFile, const std::string& tableFile) {
     const std::vector<SDL_Point> places = Pack();
     std::vector<SDL_Color> texels(size_.x * size_.y, {255, 255, 255, 0});
-    const auto uv = [&](int x, int y) {
-        const Vec2 size = Point(size_.x, size_.y);
-        return Vec2{static_cast<float>(x) / size.x, 1 - static_cast<float>(y) / size.y};
-    };
+    const Vec2 size = Point(size_.x, size_.y);
+    const auto across = [size](Vec2 texel) { return Vec2{texel.x / size.x, texel.y / size.y}; };
     for (std::size_t i = 0; i < bitmaps_.size(); ++i) {
         const Bitmap& bitmap = bitmaps_[i];
         const SDL_Point at = places[i];
-        table_.images[i].uv = {uv(at.x, at.y + bitmap.height), uv(at.x + bitmap.width, at.y)};
+        const engine::Rect box = InsideMargin(bitmap, {at.x, size_.y - at.y - bitmap.height});
+        table_.images[i].uv = {across(box.min), across(box.max)};
         for (int y = 0; y < bitmap.height; ++y) {
             for (int x = 0; x < bitmap.width; ++x) {
                 texels[(at.y + y) * size_.x + at.x + x].a = bitmap.coverage[y * bitmap.width + x];

@@ -18,7 +18,7 @@ namespace {
 using Reductions = std::vector<int>;
 
 constexpr char32_t kLastAscii = '~';
-constexpr std::u32string_view kPunctuation = U"–—‘’“”•…";
+constexpr std::u32string_view kPunctuation = U"–—‘’“”•…";  // In the order of their codes.
 /// Smaller kerning than this, in master texels, cannot be seen.
 constexpr int kLeastKerning = 2;
 

@@ -1,0 +1,82 @@
+#include <gmock/gmock.h>
+
+#include "EngineTest.h"
+#include "engine/ui/TextLayout.h"
+
+namespace engine {
+namespace {
+
+class TextTest : public EngineTest {
+protected:
+    void Set(const std::string& text, Vec2 box = {}, const TextStyle& style = {.size = 40, .smallestSize = 40}) {
+        layout.Set(text, style, Rect::Around({}, box));
+    }
+
+    /// The characters as they are shown, with "|" between the lines and "@" for a picture.
+    std::u32string Shown() const {
+        std::u32string shown;
+        float baseline = layout.Pieces().front().pen.y;
+        for (const auto& piece : layout.Pieces()) {
+            if (std::exchange(baseline, piece.pen.y) != piece.pen.y) shown += '|';
+            if (piece.code != '\n') shown += piece.picture ? '@' : piece.code;
+        }
+        return shown;
+    }
+
+    TextLayout layout;
+};
+
+TEST_F(TextTest, LinesBreakWhereEachLanguageAllows) {
+    const struct {
+        const char* text;
+        float width;
+        std::u32string shown;
+    } cases[] = {
+        {"Kill the common enemies", 330, U"Kill the common |enemies"},
+        {"Kill\nany bosses", 900, U"Kill|any bosses"},
+        {"이전 지역점수 돌파", 170, U"이전 |지역점수 |돌파"},
+        {"敵が基地を構築中", 170, U"敵が基地|を構築中"},
+        {"また来た。", 170, U"また来|た。"},
+    };
+    for (const auto& [text, width, shown] : cases) {
+        Set(text, {width, 400});
+        EXPECT_EQ(Shown(), shown) << text;
+        EXPECT_TRUE(layout.Fits()) << text;
+    }
+}
+
+TEST_F(TextTest, TextShrinksBeforeAWordIsCutButStaysReadable) {
+    const TextStyle style{.size = 60, .smallestSize = 20};
+    Set("Resurrection", {200, 400}, style);
+    EXPECT_EQ(Shown(), U"Resurrection");
+    EXPECT_TRUE(layout.Fits());
+    EXPECT_THAT(layout.Size().x, testing::AllOf(testing::Gt(180), testing::Le(200.1f)));
+
+    Set("Resurrection", {60, 30}, style);
+    EXPECT_FALSE(layout.Fits());
+    EXPECT_EQ(layout.Pieces().front().size, 20);
+}
+
+TEST_F(TextTest, KnownTagsActAndOtherBracketsAreShown) {
+    Set("<sprite=3><color=#FF0000>a</color><size=50%>b</size><Rank> <");
+    ASSERT_EQ(Shown(), U"@ab<Rank> <");
+    const auto pieces = layout.Pieces();
+    EXPECT_EQ(pieces[1].color, (Color{1, 0, 0, 1}));
+    EXPECT_FALSE(pieces[2].color);
+    EXPECT_EQ(pieces[2].size, 20);
+    EXPECT_EQ(pieces[3].size, 40);
+}
+
+TEST_F(TextTest, EveryTranslatedTextHasItsGlyphsInAnyFont) {
+    for (const char* file : {"text/korean.toml", "text/japanese.toml"}) {
+        for (const Data& row : Assets::Table(file).Items()) {
+            Set(row.Key() + row.Text());
+            EXPECT_TRUE(layout.HasEveryGlyph()) << file << ": " << row.Key();
+        }
+    }
+    Set("Ж");
+    EXPECT_FALSE(layout.HasEveryGlyph());
+}
+
+}  // namespace
+}  // namespace engine
