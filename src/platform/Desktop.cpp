@@ -20,6 +20,7 @@ Desktop::Desktop(const Options& options)
     : dataFolder_(FindDataFolder()),
       save_(options.saveFolder ? *options.saveFolder : DefaultSaveFolder()),
       window_(options.fullscreen, dataFolder_ / "icon.png"),
+      renderer_(window_.Renderer()),
       speakers_(OpenAlDevice::OpenSpeakers()),
       engine_({.dataFolder = dataFolder_,
                .seed = std::random_device()(),
@@ -43,6 +44,7 @@ void Desktop::Run() {
 }
 
 void Desktop::Draw() {
+    renderer_.Render(engine_.Draw(), window_.View().Area());
     SDL_RenderPresent(window_.Renderer());
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "platform/DesktopDevice.h"
+#include "platform/DrawListRenderer.h"
 #include "platform/Options.h"
 #include "platform/SaveFile.h"
 #include "platform/Window.h"
@@ -25,6 +26,7 @@ private:
     std::filesystem::path dataFolder_;
     SaveFile save_;
     Window window_;
+    DrawListRenderer renderer_;
     DesktopDevice device_;
     std::unique_ptr<OpenAlDevice> speakers_;
     engine::Engine engine_;

@@ -1,0 +1,64 @@
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "TemporaryFolder.h"
+#include "drive/Script.h"
+
+namespace drive {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+std::string Drive(const std::string& script, const SessionSettings& settings = {}) {
+    Session session(settings);
+    std::istringstream in(script);
+    std::ostringstream out;
+    RunScript(session, in, out);
+    return out.str();
+}
+
+std::string HashIn(const std::string& report) {
+    return report.substr(report.rfind("\"hash\""));
+}
+
+TEST(Driver, TheSameSeedAndScriptGiveTheSameGameWhetherItIsDrawnOrNot) {
+    const TemporaryFolder folder;
+    const std::string before = "set firstPlay 4\nlaunch\narea 1\nmonkey 10\n";
+    const std::string after = "monkey 10\nreport\n";
+    const std::string report = Drive(before + after);
+    EXPECT_THAT(report, HasSubstr("\"errors\":0"));
+    EXPECT_EQ(Drive(before + "shot " + (folder / "shot.png").string() + "\n" + after), report);
+    EXPECT_NE(HashIn(Drive(before + after, {.seed = 2})), HashIn(report));
+}
+
+TEST(Driver, WritesTheStoreByTypeAndKeepsItOnlyInAGivenFolder) {
+    const TemporaryFolder folder;
+    const SessionSettings kept{.saveFolder = folder / "save"};
+    Drive("# a comment\n\nset a -7 # another\nset b 0.5\nset c off\nset d \"7\"\nset e \"say \\\"hi\\\"\"\n", kept);
+    EXPECT_THAT(Drive("launch\nreport", kept),
+                AllOf(HasSubstr(R"("state":"title")"), HasSubstr(R"("a":-7,)"), HasSubstr(R"("b":0.5,)"),
+                      HasSubstr(R"("c":"off",)"), HasSubstr(R"("d":"7",)"), HasSubstr(R"("e":"say \"hi\"",)")));
+}
+
+TEST(Driver, ABadLineIsAnErrorThatNamesIt) {
+    const char* const lines[] = {"dance",     "wait",           "wait soon",   "wait -1",         "wait nan",
+                                 "back back", "area 11",        "spawn 1 0 0", "immortal maybe",  "press Nothing",
+                                 "launch",    "shot /no/a.png", "set a \"b",   "set a 4000000000"};
+    Session session;
+    const auto run = [&](const std::string& line) {
+        std::istringstream script("\n" + line);
+        std::ostringstream out;
+        RunScript(session, script, out);
+    };
+    EXPECT_THAT([&] { run("report"); }, ThrowsMessage<DriveError>(HasSubstr("launched first")));
+    session.Launch();
+    for (const std::string line : lines) {
+        EXPECT_THAT([&] { run(line); }, ThrowsMessage<DriveError>(HasSubstr("line 2 (" + line + ")")));
+    }
+}
+
+}  // namespace
+}  // namespace drive

@@ -1,0 +1,51 @@
+#include "drive/Shortcuts.h"
+
+#include <fmt/core.h>
+
+#include "drive/Session.h"
+#include "game/core/GM.h"
+#include "game/core/Generator.h"
+#include "game/core/Pool.h"
+#include "game/core/Saved.h"
+#include "game/core/TouchEvent.h"
+#include "game/core/data/AllAreasInfo.h"
+#include "game/fighters/Player.h"
+
+namespace drive {
+
+using namespace game;
+
+bool MainSceneIsUp() {
+    return GM::instance != nullptr;
+}
+
+State CurrentState() {
+    if (TouchEvent::IsDemo()) return State::Title;
+    return GM::OnHiddenStage() ? State::Boss : State::Area;
+}
+
+Vec2 HeroCentre() {
+    if (!Player::instance) throw DriveError("there is no hero yet");
+    return Player::instance->TF_CenterBone->Position();
+}
+
+void StartArea(int number) {
+    Saved::selectedAreaID.Set(number - 1);
+    AllAreasInfo::areaNumber = number;
+    GM::instance->GO_TapToStart->SetActive(false);
+    GM::instance->AreaStart();
+}
+
+void Spawn(Kind kind, Vec2 position, std::span<const float> values) {
+    if (Pool::instance->CopiesOf(kind).empty()) {
+        throw DriveError(fmt::format("the pool has no kind {}", static_cast<int>(kind)));
+    }
+    const std::vector<SpawnValue> data(values.begin(), values.end());
+    Generator::SpawnObj(kind, position, data, Player::instance->TF_CenterBone);
+}
+
+void SetImmortal(bool immortal) {
+    Player::instance->immortal = immortal;
+}
+
+}  // namespace drive
