@@ -1,5 +1,7 @@
 # Renders the sound recipes and the scores into the data folder, one command a file.
 
+# The system's own interpreter: a version manager's shim takes longer to start than a sound takes to make.
+set(Python3_ROOT_DIR /usr)
 find_package(Python3 3.10 REQUIRED COMPONENTS Interpreter)
 foreach(tool sox abc2midi mftext fluidsynth)
     find_program(KOLVARIN_${tool} ${tool} REQUIRED)
