@@ -12,6 +12,7 @@
 #include "game/core/Cam.h"
 #include "game/core/GM.h"
 #include "game/core/Generator.h"
+#include "game/core/HiddenLevelController.h"
 #include "game/core/LevelController.h"
 #include "game/core/Pool.h"
 #include "game/core/TouchEvent.h"
@@ -47,6 +48,7 @@ void BuildManagers(GameObject& object) {
     object.Add<Generator>();
     object.Add<TouchEvent>();
     object.Add<LevelController>();
+    object.Add<HiddenLevelController>();
 }
 
 void BuildCamera(GameObject& rig) {

@@ -7,6 +7,7 @@
 #include "game/core/AllObjectsInfo.h"
 #include "game/core/Audio.h"
 #include "game/core/Cam.h"
+#include "game/core/HiddenLevelController.h"
 #include "game/core/LevelController.h"
 #include "game/core/Pool.h"
 #include "game/core/Saved.h"
@@ -40,6 +41,7 @@ void GM::Init() {
     gemAmountInThisGame = 0;
     kindOfStage = Stage::Area;
     score = 0;
+    HiddenLevelController::instance->Leave();
     Audio::MusicControl(false);
     Audio::SfxSwitch(Audio::kOff);
     ClearField();
@@ -90,6 +92,16 @@ Routine GM::IE_AreaStart() {
     Audio::MusicControl(true, Music::Areas);
 
     co_await RealSeconds(0.5f);
+}
+
+void GM::GoToTheHiddenBossStage(Challenge kindOfHiddenStage) {
+    if (GO_BloodScreen->ActiveSelf()) Init();
+    kindOfStage = Stage::HiddenBoss;
+    AllAreasInfo::areaNumber = Saved::currentUnlockedAreaNumber.Get() + 1;
+    playerResurrectionCount = 0;
+    BeginFight();
+    HiddenLevelController::instance->Init(kindOfHiddenStage);
+    Audio::MusicControl(true, Music::Bosses);
 }
 
 void GM::Restart() {

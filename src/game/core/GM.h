@@ -6,6 +6,8 @@
 
 namespace game {
 
+enum class Challenge;
+
 /// The game manager. It leads from the title into a game and back (GM.cpp), owns the slow motion and the pause
 /// (GMTime.cpp), and turns gems and victories into equipment (GMUnlocks.cpp).
 class GM : public Component, public Singleton<GM> {
@@ -37,6 +39,8 @@ public:
     void Init();
     /// Starts a game in `AllAreasInfo::areaNumber`.
     void AreaStart();
+    /// Starts a boss fight, in the newest area that is open.
+    void GoToTheHiddenBossStage(Challenge kindOfHiddenStage);
     static void Restart();
 
     void PauseGame();

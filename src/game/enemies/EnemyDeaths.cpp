@@ -13,7 +13,6 @@
 namespace game {
 namespace {
 
-constexpr float kDeathStep = 0.02f;
 constexpr float kCorpseSeconds = 3;
 constexpr Vec2 kOutOfSight{0, 9999};
 // Against the number of areas by which the player has outgrown this one.

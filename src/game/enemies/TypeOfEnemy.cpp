@@ -5,6 +5,7 @@
 #include "game/core/Cam.h"
 #include "game/core/GM.h"
 #include "game/core/Generator.h"
+#include "game/core/HiddenLevelController.h"
 #include "game/core/Impacts.h"
 #include "game/core/LevelController.h"
 #include "game/core/data/AllAreasInfo.h"
@@ -42,7 +43,8 @@ void TypeOfEnemy::SetEnemy(float addBasicHpMultiply) {
 
     // Always from the template's value: a copy is armed many times.
     if (orgMaxHP_ == 0) orgMaxHP_ = maxHP;
-    difficultyLevel = LevelController::instance->level;
+    difficultyLevel =
+        GM::OnHiddenStage() ? HiddenLevelController::instance->hiddenLevel : LevelController::instance->level;
     const float areaShare =
         GM::OnHiddenStage() ? 0 : enemyHpMultiplyForArea * static_cast<float>(AllAreasInfo::areaNumber);
     const float levelFactor = 1 + addEnemyHpMultiplyForAreaLevel * static_cast<float>(difficultyLevel);

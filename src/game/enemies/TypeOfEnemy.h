@@ -42,6 +42,7 @@ protected:
     static constexpr float kEnemyHpMultiply = 1.2f;
     static constexpr float kTick = 0.1f;
     static constexpr float kWindUp = 0.5f;
+    static constexpr float kDeathStep = 0.02f;
 
     enum class Jump { AtTheHero, StraightUp, Away };
 

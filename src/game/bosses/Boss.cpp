@@ -1,0 +1,103 @@
+#include "game/bosses/Boss.h"
+
+#include "game/core/GM.h"
+#include "game/core/Saved.h"
+#include "game/core/YieldInstructionCache.h"
+#include "game/core/data/VariousInfo.h"
+
+namespace game {
+namespace {
+
+constexpr float kBossHpMultiply = 1.15f;
+constexpr float kChestHeight = 2;
+constexpr float kLeapRange = 10;
+
+}  // namespace
+
+void Boss::ArmBoss(int slot) {
+    Arm(slot, kBossHpMultiply);
+    defenseType = Defense::JustNoDamage;
+}
+
+Routine Boss::Motions() {
+    co_await Entrance();
+    const float loopDelay = LoopDelay();
+    while (true) {
+        co_await WaitForSeconds(loopDelay);
+        if (!IsAlive()) co_return;
+        if (SitsOutStun() || !MayDecide()) continue;
+        while (!Hero().IsAlive()) co_await WaitForTheHero();
+        if (!IsAlive()) co_return;
+        LookAtThePlayer();
+        Decide();
+    }
+}
+
+Routine Boss::Entrance() {
+    co_await NextStep;
+    BodyTrailSwtich(kDashTrail);
+    co_await NextStep;
+    currentOnTheFloorFlag = false;
+    TakeTheStage();
+    LookAtThePlayer();
+
+    if (GM::OnHiddenStage()) {
+        co_await WaitForSeconds(0.5f);
+        co_await WaitForSeconds(1.8f);
+    }
+    defenseType = Defense::Normal;
+}
+
+void Boss::TakeTheStage() {
+    if (GM::OnHiddenStage()) return MoveToThePosition(BesideTheHero());
+    AppearJump();
+}
+
+Vec2 Boss::BesideTheHero() {
+    return {Hero().Position().x + 12, 1.5f};
+}
+
+float Boss::LoopDelay() const {
+    return VariousInfo::enemyLoopDelayList[Saved::currentUnlockedCloakNumber.Get()];
+}
+
+bool Boss::MayDecide() const {
+    return !CheckAction() || at->IsIn(Kolvarin::Guard) || at->IsIn(Kolvarin::Landing);
+}
+
+Routine Boss::WaitForTheHero() {
+    while (!Hero().IsAlive()) co_await NextFrame;
+    MoveToNearScreenBorderLine();
+    co_await WaitForSeconds(1);
+}
+
+void Boss::MoveToThePosition(Vec2 touchedPos, Vec2 velocity) {
+    rb->SetVelocity(velocity);
+    at->Play(Kolvarin::Dash, 0);
+    BodyTrailSwtich(kDashTrail);
+    LookAtTheTarget(touchedPos);
+    tf->SetPosition({touchedPos.x, touchedPos.y - kChestHeight});
+}
+
+void Boss::LookAtTheTarget(Vec2 point) {
+    if (point.x != Position().x) FaceRight(point.x > Position().x);
+}
+
+bool Boss::HasReasonToLeap(bool fromAfar) const {
+    if (Calc::IsTherePlayerInTheEnemyRangeOfAttack(Slot(), attackRange, kLeapRange)) return HeroIsNearAndAbove();
+    return fromAfar && IsVisible();
+}
+
+void Boss::JumpToThePlayer() {
+    const float toHero = Hero().Position().x - Record().pos.x;
+    rb->SetVelocity({Random::Float(0.4f, 0.8f) * toHero, Random::Float(20, 28)});
+}
+
+void Boss::StartMove(Kolvarin::State state, float normalizedTime) {
+    attackingNow = true;
+    justStartedMove = true;
+    at->Play(state, normalizedTime);
+    ShowAttackZone(Zone::CircleCol);
+}
+
+}  // namespace game
