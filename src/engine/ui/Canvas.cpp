@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/system/Input.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Interface.h"
 
 namespace engine {
@@ -19,6 +20,10 @@ Vec2 Canvas::ToScreen(Vec2 point) {
 
 float Canvas::PixelsPerUnit() {
     return Screen::Size().y / kSize.y;
+}
+
+void Canvas::Awake() {
+    LoadFonts();
 }
 
 void Canvas::OnEnable() {

@@ -28,6 +28,7 @@ public:
     static Vec2 ToScreen(Vec2 point);
     static float PixelsPerUnit();
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -1,11 +1,23 @@
 #include "engine/ui/Font.h"
 
 namespace engine {
+namespace {
+
+constexpr const char* kBold = "bold";
+constexpr const char* kExtraBold = "extra-bold";
+constexpr const char* kKorean = "korean";
+constexpr const char* kJapanese = "japanese";
+
+}  // namespace
+
+void LoadFonts() {
+    for (const char* name : {kBold, kExtraBold, kKorean, kJapanese}) Typeface::Named(name);
+}
 
 FoundGlyph FindGlyph(char32_t character, Font font, FontWeight weight) {
+    const char* latin = weight == FontWeight::Bold ? kBold : kExtraBold;
     const bool japanese = font == Font::Japanese;
-    for (const char* name : {weight == FontWeight::Bold ? "bold" : "extra-bold", japanese ? "japanese" : "korean",
-                             japanese ? "korean" : "japanese"}) {
+    for (const char* name : {latin, japanese ? kJapanese : kKorean, japanese ? kKorean : kJapanese}) {
         const Typeface& face = Typeface::Named(name);
         if (const Typeface::Glyph* glyph = face.Find(character)) return {&face, glyph};
     }

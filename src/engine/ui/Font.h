@@ -15,6 +15,9 @@ struct FoundGlyph {
     const Typeface::Glyph* glyph = nullptr;
 };
 
+/// Reads the typefaces now, so that a broken one stops the start rather than the first text that needs it.
+void LoadFonts();
+
 /// Empty when no typeface has the character.
 FoundGlyph FindGlyph(char32_t character, Font font, FontWeight weight);
 
