@@ -1,0 +1,57 @@
+#include "content/attacks/AttackKinds.h"
+#include "content/attacks/AttackParts.h"
+#include "engine/animation/PropertyAnimator.h"
+#include "game/attacks/LightningStrikes.h"
+#include "game/core/Audio.h"
+
+namespace content {
+namespace {
+
+// The size of the bolt's pictures, which stand on their pivot.
+constexpr Vec2 kDrawnSize{5, 22};
+
+/// A bolt and its collider, which start at `base` and run in `direction`. `size` is across, then along.
+void BuildBolt(LightningStrike& strike, Vec2 base, Vec2 direction, Vec2 size) {
+    GameObject& object = strike.Object();
+    strike.SCRT_AttackInfo->kindOfWeapon = WeaponFamily::Staff;
+
+    GameObject& bolt = object.AddChild("Bolt", base);
+    bolt.SetLocalRotation(direction.Angle() - 90);
+    AddSideLooks(strike, bolt, [size](GameObject& look, const SideStyle& side) {
+        AddCrackle(look, "bolt/" + side.name).SetLocalScale({size.x / kDrawnSize.x, size.y / kDrawnSize.y});
+        AddParticles(look, "bolt-" + side.name, 1);
+    });
+    bolt.SetActive(false);
+
+    const Rect reach = bolt.LocalMatrix().Bounds(Rect::Around({0, size.y / 2}, size));
+    strike.col = &AddTrigger<BoxCollider>(object, reach.Size(), Layers::EnemyAttacks);
+    strike.col->offset = reach.Centre();
+
+    strike.at = &object.Add<PropertyAnimator>("lightning")
+                     .On("ColliderSwtich", [&strike](int on) { strike.col->SetEnabled(on == 1); })
+                     .On("PlaySound", [](int sound) { Audio::Play(Sfx{sound}); })
+                     .On("DeActive", [&object] { object.SetActive(false); });
+}
+
+void BuildSkyBolt(GameObject& object) {
+    constexpr Vec2 kStruckSpot{5, 0};
+    auto& strike = AddAttack<Lightning1>(object);
+    BuildBolt(strike, kStruckSpot, {0, 1}, kDrawnSize);
+
+    GameObject& warning = object.AddChild("Warning", kStruckSpot);
+    strike.SR_IMG_AttackZone = &AddSprite(warning, Picture("attacks/strike-warning"), SortingLayers::Warnings);
+    warning.Add<PropertyAnimator>("strike-warning");
+}
+
+void BuildHandBolt(GameObject& object) {
+    BuildBolt(AddAttack<Lightning2>(object), {}, {1, 0}, {4, 30});
+}
+
+}  // namespace
+
+void DefineLightningStrikes(Pool& pool) {
+    pool.Define(Kind::Lightning1, 12, {"Lightning1", BuildSkyBolt});
+    pool.Define(Kind::Lightning2, 8, {"Lightning2", BuildHandBolt});
+}
+
+}  // namespace content
