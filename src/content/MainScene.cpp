@@ -1,6 +1,7 @@
 #include "content/MainScene.h"
 
 #include "content/PictureLists.h"
+#include "content/attacks/AttackKinds.h"
 #include "content/attacks/GemKind.h"
 #include "content/enemies/EnemyKinds.h"
 #include "content/fighters/Hero.h"
@@ -73,6 +74,10 @@ void BuildPool(GameObject& object) {
     DefineWeapons(pool);
     DefineEnemies(pool);
     DefineGem(pool);
+    DefineShots(pool);
+    DefineLightningStrikes(pool);
+    DefineStuns(pool);
+    DefineBeads(pool);
 }
 
 }  // namespace

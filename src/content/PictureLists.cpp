@@ -23,10 +23,12 @@ void FillPictureLists(Sprites& sprites) {
     sprites.armorSpriteList = AtLeast(4, "gear/shields");
     sprites.enemyHelmSpriteList = AtLeast(6, "gear/enemy-helms");
     sprites.gemSpriteList = AtLeast(4, "gems");
+    sprites.beadItemList = AtLeast(4, "attacks/beads");
+    sprites.shootingMachine01.pictures = {Picture("attacks/turret/idle"), Picture("attacks/turret/firing")};
     sprites.singleSpriteList.pictures = {Picture("gear/grenade")};
     sprites.etcSpriteList.pictures = {
         nullptr, nullptr, Picture("fighter/warning-box"), Picture("fighter/warning-circle"),
-        nullptr, nullptr, Picture("gear/cloak")};
+        Picture("attacks/trap/idle"), Picture("attacks/trap/armed"), Picture("gear/cloak")};
 }
 
 }  // namespace content
