@@ -26,9 +26,13 @@ void FillPictureLists(Sprites& sprites) {
     sprites.beadItemList = AtLeast(4, "attacks/beads");
     sprites.shootingMachine01.pictures = {Picture("attacks/turret/idle"), Picture("attacks/turret/firing")};
     sprites.singleSpriteList.pictures = {Picture("gear/grenade")};
-    sprites.etcSpriteList.pictures = {
-        nullptr, nullptr, Picture("fighter/warning-box"), Picture("fighter/warning-circle"),
-        Picture("attacks/trap/idle"), Picture("attacks/trap/armed"), Picture("gear/cloak")};
+    sprites.etcSpriteList.pictures = {nullptr,
+                                      nullptr,
+                                      Picture("fighter/warning-box"),
+                                      Picture("fighter/warning-circle"),
+                                      Picture("attacks/trap/idle"),
+                                      Picture("attacks/trap/armed"),
+                                      Picture("gear/cloak")};
 }
 
 }  // namespace content

@@ -33,7 +33,8 @@ protected:
     }
 
     static long WholeShields() {
-        return std::ranges::count_if(AllLive<LightningShield>(), [](auto* shield) { return shield->GO_Shield->ActiveSelf(); });
+        return std::ranges::count_if(AllLive<LightningShield>(),
+                                     [](auto* shield) { return shield->GO_Shield->ActiveSelf(); });
     }
 };
 

@@ -27,7 +27,8 @@ void AddBombBody(Bomb& bomb, float radius) {
         BodyDefinition{.gravityScale = 2, .angularDrag = 2, .material = {.friction = 0.4f, .bounce = 0.4f}});
     AddSolid<CircleCollider>(object, radius);
     object.Add<GroundShadow>(3 * radius);
-    bomb.SR_ExplosionZone = &AddSprite(object.AddChild("Reach"), Picture("attacks/blast-warning"), SortingLayers::Warnings);
+    bomb.SR_ExplosionZone =
+        &AddSprite(object.AddChild("Reach"), Picture("attacks/blast-warning"), SortingLayers::Warnings);
 }
 
 void AddSideLooks(Attack& attack, GameObject& parent, const std::function<void(GameObject&, const SideStyle&)>& build) {

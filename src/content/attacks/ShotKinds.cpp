@@ -20,7 +20,8 @@ constexpr float kLargeRadius = 1.5f;
 void BuildArrow(GameObject& object) {
     auto& arrow = AddShot<Arrow1>(object, kSmallRadius, Layers::EnemyAttacks);
     arrow.sr = &AddSprite(object, Picture("attacks/arrow"), SortingLayers::Shots);
-    AddSideLooks(arrow, object, [](GameObject& look, const SideStyle& side) { AddTrail(look, side.arrowTrail, 0.7f, 0.14f); });
+    AddSideLooks(arrow, object,
+                 [](GameObject& look, const SideStyle& side) { AddTrail(look, side.arrowTrail, 0.7f, 0.14f); });
 }
 
 void BuildStuckArrow(GameObject& object) {
@@ -95,8 +96,9 @@ void DefineShots(Pool& pool) {
     pool.Define(Kind::Grenade, 40, {"Grenade", BuildGrenade});
     pool.Define(Kind::LightningBall, 50,
                 {"LightningBall", [](GameObject& object) { BuildLightningBall<LightningBall>(object, kLargeRadius); }});
-    pool.Define(Kind::SmallLightningBall, 50,
-                {"SmallLightningBall", [](GameObject& object) { BuildLightningBall<SmallLightningBall>(object, kSmallRadius); }});
+    pool.Define(Kind::SmallLightningBall, 50, {"SmallLightningBall", [](GameObject& object) {
+                                                   BuildLightningBall<SmallLightningBall>(object, kSmallRadius);
+                                               }});
     pool.Define(Kind::EnergeBall, 32, {"EnergeBall", BuildEnergyBall});
     pool.Define(Kind::HommingMagic1, 10, {"HommingMagic1", BuildCloakBossMissile});
     pool.Define(Kind::HommingMagic2, 36, {"HommingMagic2", BuildHeroMissile});

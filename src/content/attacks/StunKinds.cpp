@@ -17,7 +17,8 @@ void BuildTrap(GameObject& object) {
     trap.col = &AddTrigger<CircleCollider>(field, kFieldRadius, Layers::HeroAttacks);
 
     trap.GO_Parent = &object;
-    trap.rb = &object.Add<Rigidbody>(BodyDefinition{.gravityScale = 3, .fixedRotation = true, .material = {.friction = 1}});
+    trap.rb =
+        &object.Add<Rigidbody>(BodyDefinition{.gravityScale = 3, .fixedRotation = true, .material = {.friction = 1}});
     AddSolid<BoxCollider>(object, kTrapSize);
     object.Add<GroundShadow>(2.6f);
     trap.SR_IMG_ShockStunTrap = &AddSprite(object, nullptr, SortingLayers::Shots, 1);

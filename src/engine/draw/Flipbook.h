@@ -8,7 +8,8 @@ namespace engine {
 /// Shows the pictures of a folder one after another, over and over, in scaled time.
 class Flipbook : public SpriteRenderer {
 public:
-    Flipbook(std::string_view folder, float framesPerSecond) : frames_(Pictures(folder)), framesPerSecond_(framesPerSecond) {}
+    Flipbook(std::string_view folder, float framesPerSecond)
+        : frames_(Pictures(folder)), framesPerSecond_(framesPerSecond) {}
 
     void OnEnable() override {
         SpriteRenderer::OnEnable();

@@ -26,7 +26,8 @@ void RaiseShield() {
 void ReleaseMissiles(Vec2 from) {
     constexpr float kSpeed = 20;
     constexpr int kPower = 30;
-    for (int angle = 0; angle < 360; angle += 60) Generator::SpawnObj(Kind::HommingMagic2, from, {angle, kSpeed, kPower});
+    for (int angle = 0; angle < 360; angle += 60)
+        Generator::SpawnObj(Kind::HommingMagic2, from, {angle, kSpeed, kPower});
     Audio::Play(Sfx::Launch);
 }
 

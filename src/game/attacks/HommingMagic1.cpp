@@ -15,7 +15,7 @@ constexpr float kTurnRate = 2;
 // In the first challenges a missile gives up early.
 float FuseSeconds() {
     constexpr int kGentleLevels = 3;
-    const int level = HIDDEN_LEVEL;
+    const int level = Saved::currentUnlockedCloakNumber.Get();
     return level < kGentleLevels ? 0.5f * static_cast<float>(level + 1) : 4;
 }
 

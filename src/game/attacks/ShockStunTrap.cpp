@@ -43,7 +43,8 @@ Routine ShockStunTrap::IE_ActiveTimer() {
 }
 
 void ShockStunTrap::ShowArmed(bool armed) {
-    SR_IMG_ShockStunTrap->sprite = Sprites::instance->etcSpriteList[armed ? Sprites::Etc::ArmedTrap : Sprites::Etc::IdleTrap];
+    SR_IMG_ShockStunTrap->sprite =
+        Sprites::instance->etcSpriteList[armed ? Sprites::Etc::ArmedTrap : Sprites::Etc::IdleTrap];
 }
 
 void ShockStunTrap::Rest() {
