@@ -14,8 +14,19 @@ option(KOLVARIN_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanit
 if(KOLVARIN_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                         -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
+    # The instrumented code draws false warnings, and the optimised build has already judged the real ones.
+    add_compile_options(-Wno-error)
     add_link_options(-fsanitize=address,undefined)
 endif()
+
+# Precompiled headers halve the time of the sanitizer build. The optimised build does without them, so that it
+# still finds missing includes and other tools can read its compile commands.
+function(kolvarin_precompile target)
+    if(KOLVARIN_SANITIZE)
+        target_precompile_headers(${target} PRIVATE <algorithm> <map> <optional> <fmt/core.h>
+                                  <engine/math/Random.h> <engine/scene/GameObject.h> <engine/time/Time.h> ${ARGN})
+    endif()
+endfunction()
 
 find_program(CCACHE ccache)
 if(CCACHE)

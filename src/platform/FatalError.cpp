@@ -11,7 +11,7 @@
 namespace platform {
 namespace {
 
-constexpr std::chrono::seconds kLongestShown{8};
+constexpr std::chrono::seconds kLongestShown{6};
 
 // The box goes by itself, so that a script that started the game is not left waiting for a click.
 void ShowBox(const char* message) {
