@@ -44,9 +44,9 @@ TEST(Driver, WritesTheStoreByTypeAndKeepsItOnlyInAGivenFolder) {
 }
 
 TEST(Driver, ABadLineIsAnErrorThatNamesIt) {
-    const char* const lines[] = {"dance",     "wait",           "wait soon",   "wait -1",         "wait nan",
-                                 "back back", "area 11",        "spawn 1 0 0", "immortal maybe",  "press Nothing",
-                                 "launch",    "shot /no/a.png", "set a \"b",   "set a 4000000000"};
+    const char* const lines[] = {"dance",         "wait",    "wait soon", "wait -1",         "wait nan",
+                                 "back back",     "area 11", "boss 104",  "spawn 1 0 0",     "immortal maybe",
+                                 "press Nothing", "launch",  "set a \"b", "set a 4000000000"};
     Session session;
     const auto run = [&](const std::string& line) {
         std::istringstream script("\n" + line);

@@ -25,6 +25,11 @@ protected:
         drive::StartArea(number);
     }
 
+    void PlayBoss(int stage) {
+        LaunchWithoutHints();
+        drive::StartBoss(stage);
+    }
+
     void TapWorld(Vec2 point) { Tap(PixelOf(point)); }
     void SwipeWorld(Vec2 from, Vec2 to) { Swipe(PixelOf(from), PixelOf(to)); }
 

@@ -102,6 +102,8 @@ constexpr Command kCommands[] = {
      [](Line& line) { line.session.Press(line.words.Text()); }},
     {"area", "N", "Play an area, skipping the menus", Needs::Title,
      [](Line& line) { StartArea(line.words.Int(1, game::kAreaCount)); }},
+    {"boss", "100|101|102|103|200", "Fight a challenge boss or the next gem boss", Needs::Title,
+     [](Line& line) { StartBoss(line.words.Int(100, 200)); }},
     {"spawn", "KIND X Y [VALUES...]", "Spawn a pooled object at a point of the stage", Needs::Title, Spawn},
     {"immortal", "on|off", "The hero is hit as usual but cannot die", Needs::Title, Immortal},
     {"monkey", "SECONDS", "Tap, drag and press back at random", Needs::Start,

@@ -5,6 +5,7 @@
 #include "drive/Session.h"
 #include "game/core/GM.h"
 #include "game/core/Generator.h"
+#include "game/core/HiddenLevelController.h"
 #include "game/core/Pool.h"
 #include "game/core/Saved.h"
 #include "game/core/TouchEvent.h"
@@ -14,6 +15,16 @@
 namespace drive {
 
 using namespace game;
+
+namespace {
+
+// Games are only ever started from the title.
+void LeaveTheTitle() {
+    if (CurrentState() != State::Title) GM::instance->Init();
+    GM::instance->GO_TapToStart->SetActive(false);
+}
+
+}  // namespace
 
 bool MainSceneIsUp() {
     return GM::instance != nullptr;
@@ -30,10 +41,19 @@ Vec2 HeroCentre() {
 }
 
 void StartArea(int number) {
+    LeaveTheTitle();
     Saved::selectedAreaID.Set(number - 1);
     AllAreasInfo::areaNumber = number;
-    GM::instance->GO_TapToStart->SetActive(false);
     GM::instance->AreaStart();
+}
+
+void StartBoss(int stage) {
+    const auto challenge = static_cast<Challenge>(stage);
+    if (challenge != Challenge::GemBoss && (challenge < Challenge::Cloak || challenge > Challenge::Helm)) {
+        throw DriveError(fmt::format("there is no boss stage {}", stage));
+    }
+    LeaveTheTitle();
+    GM::instance->GoToTheHiddenBossStage(challenge);
 }
 
 void Spawn(Kind kind, Vec2 position, std::span<const float> values) {
