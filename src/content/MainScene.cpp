@@ -6,6 +6,8 @@
 #include "content/enemies/EnemyKinds.h"
 #include "content/fighters/Hero.h"
 #include "content/fighters/Weapons.h"
+#include "content/scenery/Backdrop.h"
+#include "content/scenery/Stones.h"
 #include "content/screens/Screens.h"
 #include "engine/draw/Camera.h"
 #include "engine/physics/Physics.h"
@@ -71,6 +73,7 @@ void BuildFloor(GameObject& floor) {
 void BuildPool(GameObject& object) {
     auto& pool = object.Add<Pool>();
     pool.TF_EquipContainerOnFloor = &object.AddChild("EquipOnFloor");
+    DefineStones(pool);
     DefineWeapons(pool);
     DefineEnemies(pool);
     DefineGem(pool);
@@ -90,6 +93,7 @@ void BuildMainScene(GameObject& scene) {
     BuildPool(scene.AddChild("Pool"));
     BuildCamera(scene.AddChild("CameraRig"));
     BuildFloor(scene.AddChild("Floor"));
+    BuildBackdrop(scene.AddChild("Backdrop"));
     BuildHero(scene.AddChild("Player"));
     BuildScreens(scene.AddChild("Canvas"));
 }

@@ -2,18 +2,16 @@
 
 #include <fmt/core.h>
 
-namespace content {
-namespace {
+#include "content/scenery/AreaLooks.h"
 
-/// A list that the game indexes without looking, so a missing picture must stop the start.
+namespace content {
+
 Sprites::List AtLeast(std::size_t count, std::string_view folder) {
     const Sprites::List list = Pictures(folder);
     if (list.size() < count)
         throw AssetError(fmt::format("art/{}: has {} pictures, and needs {}", folder, list.size(), count));
     return list;
 }
-
-}  // namespace
 
 void FillPictureLists(Sprites& sprites) {
     sprites.weaponSpriteList = AtLeast(kWeaponCount, "gear/weapons");
@@ -22,6 +20,7 @@ void FillPictureLists(Sprites& sprites) {
     sprites.bootsSpriteList = AtLeast(kBootsCount, "gear/boots");
     sprites.armorSpriteList = AtLeast(4, "gear/shields");
     sprites.enemyHelmSpriteList = AtLeast(6, "gear/enemy-helms");
+    FillSceneryLists(sprites);
     sprites.gemSpriteList = AtLeast(4, "gems");
     sprites.beadItemList = AtLeast(4, "attacks/beads");
     sprites.shootingMachine01.pictures = {Picture("attacks/turret/idle"), Picture("attacks/turret/firing")};

@@ -18,6 +18,11 @@ public:
     /// From `min` to `max`, both included.
     float Float(float min, float max);
 
+    template <class List>
+    auto Pick(const List& list) -> decltype(list[0]) {
+        return list[Int(0, static_cast<int>(std::size(list)))];
+    }
+
     std::uint64_t State() const { return state_; }
 
 private:
@@ -38,7 +43,7 @@ public:
 
     template <class List>
     static const auto& Pick(const List& list) {
-        return list[Int(0, static_cast<int>(std::size(list)))];
+        return instance->rules_.Pick(list);
     }
 
     static std::uint64_t State() { return instance->rules_.State(); }

@@ -15,6 +15,7 @@
 #include "game/core/YieldInstructionCache.h"
 #include "game/core/data/AllAreasInfo.h"
 #include "game/fighters/Player.h"
+#include "game/scenery/Background.h"
 
 namespace game {
 
@@ -37,6 +38,7 @@ Routine GM::IE_Launch() {
 
 void GM::Init() {
     SetScreen();
+    Background::instance->ShowSetPiece(Background::SetPiece::None);
     currentSlowMotionDuration_ = 0;
     gemAmountInThisGame = 0;
     kindOfStage = Stage::Area;
@@ -50,6 +52,7 @@ void GM::Init() {
     GO_Player->SetActive(true);
     Player::instance->Init();
     Cam::instance->Init();
+    Background::instance->Init(AllAreasInfo::areaNumber);
     TouchEvent::instance->Init();
     GO_BloodScreen->SetActive(false);
     LevelController::instance->Init();
@@ -74,6 +77,7 @@ void GM::BeginFight() {
     GO_BTN_Pause->SetActive(true);
     Cam::instance->Init();
     Player::instance->Init();
+    Background::instance->Init(AllAreasInfo::areaNumber);
     TouchEvent::instance->TouchEventStart();
     Audio::SfxSwitch(Audio::kOn);
 }
@@ -99,6 +103,8 @@ void GM::GoToTheHiddenBossStage(Challenge kindOfHiddenStage) {
     kindOfStage = Stage::HiddenBoss;
     AllAreasInfo::areaNumber = Saved::currentUnlockedAreaNumber.Get() + 1;
     playerResurrectionCount = 0;
+    using enum Background::SetPiece;
+    Background::instance->ShowSetPiece(kindOfHiddenStage == Challenge::GemBoss ? CrystalMountain : Golem);
     BeginFight();
     HiddenLevelController::instance->Init(kindOfHiddenStage);
     Audio::MusicControl(true, Music::Bosses);

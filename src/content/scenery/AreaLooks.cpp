@@ -1,0 +1,62 @@
+#include "content/scenery/AreaLooks.h"
+
+#include "content/PictureLists.h"
+#include "game/scenery/Area.h"
+
+namespace content {
+namespace {
+
+const Data& Tuning() {
+    return Assets::Table("tuning/scenery.toml");
+}
+
+std::string FolderOf(const Data& area) {
+    return "areas/" + area["folder"].Text() + "/";
+}
+
+SkyColours ReadSky(const Data& colours) {
+    return {colours.At(0).Colour(), colours.At(1).Colour(), colours.At(2).Colour(), colours.At(3).Colour()};
+}
+
+AreaLook ReadLook(const Data& area) {
+    const std::string folder = FolderOf(area);
+    return {.sky = ReadSky(area["sky"]),
+            .depths = area["depths"].Colour(),
+            .planetShade = area["planet-shade"].Colour(),
+            .planetLight = area["planet-light"].Colour(),
+            .skySight = Picture(folder + "sky"),
+            .skyline = Picture(folder + "far"),
+            .landmarks = AtLeast(1, folder + "landmarks"),
+            .floorDetail = Picture(folder + "floor")};
+}
+
+/// The last two areas pick their stones by their places in the list.
+std::size_t StonesNeededIn(Area area) {
+    if (area == Area::Laboratory) return 3;
+    return area == Area::MechDump ? 6 : 1;
+}
+
+}  // namespace
+
+void ReadAreaLooks(AreaDressing& dressing, std::span<Color, kAreaCount> floorColours) {
+    dressing.nightVeil = ReadSky(Tuning()["night"]["veil"]);
+    dressing.moonlight = Tuning()["night"]["moonlight"].Colour();
+    for (int index = 0; index < kAreaCount; ++index) {
+        const Data& area = Tuning()["area"].At(index);
+        dressing.looks[index] = ReadLook(area);
+        floorColours[index] = area["floor"].Colour();
+    }
+}
+
+void FillSceneryLists(Sprites& sprites) {
+    sprites.backgroundList = AtLeast(3, "world/skies");
+    sprites.spaceShipSpriteList = AtLeast(1, "world/ships");
+    sprites.planetList.pictures = {Picture("world/planets/00-ringed"), Picture("world/planets/01-shattered")};
+    for (int index = 1; index < kAreaCount; ++index) {
+        const std::string folder = FolderOf(Tuning()["area"].At(index));
+        sprites.stonesOfArea[index] = {.whole = AtLeast(StonesNeededIn(Area{index}), folder + "stones"),
+                                       .rubble = AtLeast(1, folder + "rubble")};
+    }
+}
+
+}  // namespace content

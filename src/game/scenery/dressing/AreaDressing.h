@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+
+#include "engine/draw/SpriteRenderer.h"
+#include "game/core/data/Sprites.h"
+#include "game/scenery/dressing/EndlessScatter.h"
+#include "game/scenery/dressing/EndlessStrip.h"
+#include "game/scenery/dressing/GradientBand.h"
+#include "game/scenery/dressing/StarField.h"
+
+namespace game {
+
+/// The colours of a sky, from the top of the view down.
+struct SkyColours {
+    Color top;
+    Color upper;
+    Color lower;
+    Color horizon;
+};
+
+/// What makes an area's backdrop its own.
+struct AreaLook {
+    SkyColours sky;
+    /// What the ground darkens to at the bottom of the view.
+    Color depths;
+    Color planetShade;
+    Color planetLight;
+    const Sprite* skySight = nullptr;
+    const Sprite* skyline = nullptr;
+    Sprites::List landmarks;
+    const Sprite* floorDetail = nullptr;
+};
+
+/// Gives the backdrop the pictures and colours of the area that is shown, in the light of the hour.
+class AreaDressing : public Component, public Singleton<AreaDressing> {
+public:
+    std::array<AreaLook, kAreaCount> looks;
+    /// What the night sky lays over the sky of the day; the haze takes the same colours.
+    SkyColours nightVeil;
+    /// The tint of the land at night.
+    Color moonlight;
+
+    GradientBand* sky = nullptr;
+    /// An aurora, a comet, shafts of light: each area has something of its own up there.
+    SpriteRenderer* skySight = nullptr;
+    StarField* stars = nullptr;
+    SpriteRenderer* planetShade = nullptr;
+    EndlessScatter* clouds = nullptr;
+    EndlessStrip* skyline = nullptr;
+    EndlessScatter* landmarks = nullptr;
+    /// Lies over all that stands behind the fighters, and keeps it pale where they fight.
+    GradientBand* haze = nullptr;
+    EndlessStrip* ridge = nullptr;
+    GradientBand* floorShade = nullptr;
+    EndlessStrip* floorDetail = nullptr;
+
+    void LateUpdate() override;
+
+    /// The light that the sky adds to the stones behind.
+    Color Skylight() const { return skylight_; }
+
+private:
+    void DressSky(const AreaLook& look, float darkness);
+    void DressPlanet(const AreaLook& look, float darkness);
+    void DressAir(const SkyColours& air);
+    void DressLand(const AreaLook& look, const SkyColours& air, float darkness);
+
+    Color skylight_ = kClear;
+};
+
+}  // namespace game
