@@ -3,6 +3,7 @@
 #include "content/PictureLists.h"
 #include "content/attacks/AttackKinds.h"
 #include "content/attacks/GemKind.h"
+#include "content/effects/EffectKinds.h"
 #include "content/enemies/EnemyKinds.h"
 #include "content/fighters/Hero.h"
 #include "content/fighters/Weapons.h"
@@ -77,6 +78,7 @@ void BuildPool(GameObject& object) {
     DefineWeapons(pool);
     DefineEnemies(pool);
     DefineGem(pool);
+    DefineEffects(pool);
     DefineShots(pool);
     DefineLightningStrikes(pool);
     DefineStuns(pool);

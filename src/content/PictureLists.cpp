@@ -22,6 +22,7 @@ void FillPictureLists(Sprites& sprites) {
     sprites.enemyHelmSpriteList = AtLeast(6, "gear/enemy-helms");
     FillSceneryLists(sprites);
     sprites.gemSpriteList = AtLeast(4, "gems");
+    sprites.groundCrackSpriteList = AtLeast(4, "effects/cracks");
     sprites.beadItemList = AtLeast(4, "attacks/beads");
     sprites.shootingMachine01.pictures = {Picture("attacks/turret/idle"), Picture("attacks/turret/firing")};
     sprites.singleSpriteList.pictures = {Picture("gear/grenade")};

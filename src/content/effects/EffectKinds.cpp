@@ -1,0 +1,79 @@
+#include "content/effects/EffectKinds.h"
+
+#include "game/scenery/ExplosionParticle.h"
+#include "game/scenery/GroundCrack.h"
+#include "game/scenery/HitBurst.h"
+#include "game/scenery/OnlyOnEnableForObject.h"
+
+namespace content {
+namespace {
+
+/// From back to front: the flash of a hit must never be lost in smoke.
+enum class Depth { Dust, Debris, Smoke, Sparks, Flash };
+
+/// A kind that only plays an effect and goes back to the pool.
+struct PlainEffect {
+    Kind kind;
+    const char* name;
+    const char* effect;
+    Depth depth;
+    float seconds;
+    int copies;
+};
+
+constexpr PlainEffect kPlainEffects[] = {
+    {Kind::Dust, "Dust", "dust", Depth::Dust, 0.6f, 60},
+    {Kind::Blast, "Blast", "blast", Depth::Smoke, 1, 20},
+    {Kind::GuardFlash, "GuardFlash", "guard-flash", Depth::Flash, 0.4f, 20},
+    {Kind::GuardSparks, "GuardSparks", "guard-sparks", Depth::Sparks, 0.4f, 20},
+    {Kind::Burst, "Burst", "burst", Depth::Sparks, 0.4f, 60},
+    {Kind::Cast, "Cast", "cast", Depth::Smoke, 1, 4},
+    {Kind::Vanish, "Vanish", "vanish", Depth::Smoke, 0.6f, 16},
+    {Kind::ArmourHit, "ArmourHit", "armour-hit", Depth::Flash, 0.5f, 4},
+    {Kind::Charged, "Charged", "charged", Depth::Sparks, 1, 3},
+};
+
+ParticleSystem& AddEffect(GameObject& object, const char* effect, Depth depth) {
+    auto& particles = object.Add<ParticleSystem>(effect);
+    particles.sortingLayer = SortingLayers::Effects;
+    particles.sortingOrder = static_cast<int>(depth);
+    return particles;
+}
+
+void EndAfter(GameObject& object, float seconds) {
+    object.Add<OnlyOnEnableForObject>().deActiveTimer = seconds;
+}
+
+void BuildHit(GameObject& object) {
+    auto& hit = object.Add<HitBurst>();
+    hit.PS_Sparks = &AddEffect(object, "hit", Depth::Flash);
+    hit.PS_Ketchup = &AddEffect(object, "hit-red", Depth::Flash);
+    hit.PS_Sparks->playOnEnable = hit.PS_Ketchup->playOnEnable = false;
+    EndAfter(object, 0.4f);
+}
+
+void BuildDebris(GameObject& object) {
+    object.Add<ExplosionParticle>().ps = &AddEffect(object, "debris", Depth::Debris);
+    EndAfter(object, 5);
+}
+
+void BuildGroundCrack(GameObject& object) {
+    object.Add<GroundCrack>().sr = &AddSprite(object, nullptr, SortingLayers::FloorMarks);
+}
+
+}  // namespace
+
+void DefineEffects(Pool& pool) {
+    for (const PlainEffect& plain : kPlainEffects) {
+        const auto build = [&plain](GameObject& object) {
+            AddEffect(object, plain.effect, plain.depth);
+            EndAfter(object, plain.seconds);
+        };
+        pool.Define(plain.kind, plain.copies, {plain.name, build});
+    }
+    pool.Define(Kind::Hit, 60, {"Hit", BuildHit});
+    pool.Define(Kind::ExplosionParticle, 100, {"ExplosionParticle", BuildDebris});
+    pool.Define(Kind::GroundCrack, 100, {"GroundCrack", BuildGroundCrack});
+}
+
+}  // namespace content
