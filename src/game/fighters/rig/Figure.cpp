@@ -70,13 +70,13 @@ public:
         Paint(figure_.bracers.sprite, Stout(Along(arm.joint, arm.end, Skeleton::kArmBone)), figure_.bracers.color);
     }
 
-    // A boot is sheared, so that its shaft follows the shin while its sole follows the foot.
+    // A boot is sheared, so that its shaft follows the shin while its sole stays on the floor.
     void Leg(Limb limb, Color color) {
         BareLeg(limb, color);
         const auto leg = skeleton_.Leg(limb);
         const Vec2 shin = (leg.joint - leg.end).Normalized();
-        const Vec2 toes = (skeleton_.ToeDirection(leg) - shin.Perpendicular()).Normalized();
-        Paint(figure_.boots.sprite, Affine{toes * figure_.bulk, shin, leg.end}, figure_.boots.color);
+        const Vec2 toes = Lerp(skeleton_.ToeDirection(leg), -shin.Perpendicular(), skeleton_.Lift(leg) * 0.7f + 0.15f);
+        Paint(figure_.boots.sprite, Affine{toes.Normalized() * figure_.bulk, shin, leg.end}, figure_.boots.color);
     }
 
     void HelmAndEye() {

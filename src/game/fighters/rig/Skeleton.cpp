@@ -9,6 +9,7 @@ constexpr float kShoulderHeight = 31;
 constexpr float kNeckHeight = 35;
 constexpr float kNeckToHead = 12.5f;
 constexpr float kAnkleHeight = 2.4f;
+constexpr float kLowestKnee = 7;
 // The face stays more level than the neck, as it would to keep its eyes on the foe.
 constexpr float kHeadTurnShare = 0.55f;
 
@@ -60,14 +61,20 @@ Skeleton::Chain Skeleton::Arm(Limb limb) const {
 }
 
 Skeleton::Chain Skeleton::Leg(Limb limb) const {
-    return Reach(hip, points[kNearFoot + int{limb}], kLegBone, 1);
+    Chain leg = Reach(hip, points[kNearFoot + int{limb}], kLegBone, 1);
+    // In a deep lunge the knee would go through the floor; it turns toward the viewer instead.
+    if (!limp) leg.joint.y = std::max(leg.joint.y, kLowestKnee);
+    return leg;
+}
+
+float Skeleton::Lift(const Chain& leg) const {
+    constexpr float kFullLift = 10;
+    return limp ? 1 : Clamp01((leg.end.y - kAnkleHeight) / kFullLift);
 }
 
 Vec2 Skeleton::ToeDirection(const Chain& leg) const {
     constexpr float kStretchedAngle = 40;
-    constexpr float kFullLift = 10;
-    const float lift = limp ? 1 : Clamp01((leg.end.y - kAnkleHeight) / kFullLift);
-    return Vec2::FromAngle(DeltaAngle(0, (leg.end - leg.joint).Angle() + kStretchedAngle) * lift);
+    return Vec2::FromAngle(DeltaAngle(0, (leg.end - leg.joint).Angle() + kStretchedAngle) * Lift(leg));
 }
 
 }  // namespace game

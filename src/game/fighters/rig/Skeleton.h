@@ -25,6 +25,8 @@ struct Skeleton {
 
     Chain Arm(Limb limb) const;
     Chain Leg(Limb limb) const;
+    /// 0 for a foot on the floor, 1 for one that is clear of it.
+    float Lift(const Chain& leg) const;
     /// Where the toes point: along the floor when the foot is on it, and stretched when it is not.
     Vec2 ToeDirection(const Chain& leg) const;
 
