@@ -17,7 +17,8 @@ public:
     static void SetScale(float scale) { instance->scale_ = scale; }
 
     static float FixedDeltaTime() { return kUnscaledStep * Scale(); }
-    static float DeltaTime() { return instance->delta_; }
+    /// Slowing time takes effect within the frame, so a hit holds the very pose that landed it.
+    static float DeltaTime() { return std::min(instance->delta_, instance->unscaledDelta_ * Scale()); }
     static float UnscaledDeltaTime() { return instance->unscaledDelta_; }
 
     /// Seconds since the start.

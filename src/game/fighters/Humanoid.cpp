@@ -31,6 +31,9 @@ constexpr CharacterType characterTypeList[] = {
 
 constexpr float kWindUpSpeed = 0.1f;
 constexpr float kSmashAhead = 8;
+// In radians a second.
+constexpr float kTumblePerForce = 1;
+constexpr float kFastestTumble = 9;
 
 }  // namespace
 
@@ -215,6 +218,14 @@ void Humanoid::Collapse(Vec2 force) {
     at->SetEnabled(false);
     TF_Shadow->SetActive(false);
     IKDynamicOn(true, force);
+
+    // His feet fall fastest, and would keep him upright like a pendulum. A turn sends him head over heels.
+    const float tumble =
+        -std::clamp(force.x * kTumblePerForce, -kFastestTumble, kFastestTumble) * Random::Float(0.7f, 1.2f);
+    for (Rigidbody* limb : RB_IKList) {
+        const Vec2 arm = limb->tf->Position() - TF_CenterBone->Position();
+        limb->SetVelocity(limb->Velocity() + arm.Perpendicular() * tumble);
+    }
 }
 
 }  // namespace game
