@@ -3,7 +3,9 @@
 #include "game/core/GM.h"
 #include "game/core/Saved.h"
 #include "game/core/YieldInstructionCache.h"
+#include "game/core/data/AnimClips.h"
 #include "game/core/data/VariousInfo.h"
+#include "game/fighters/rig/Cloak.h"
 
 namespace game {
 namespace {
@@ -17,6 +19,21 @@ constexpr float kLeapRange = 10;
 void Boss::ArmBoss(int slot) {
     Arm(slot, kBossHpMultiply);
     defenseType = Defense::JustNoDamage;
+}
+
+const FighterClip* Boss::OwnClip(Kolvarin::State state) const {
+    const std::string_view name = tf->name;
+    return AnimClips::instance->OwnClip(name.substr(0, name.find('(')), state);
+}
+
+void Boss::TakeOwnClips() {
+    for (const Kolvarin::State state : Kolvarin::kAllStates) {
+        if (const FighterClip* clip = OwnClip(state)) at->SetClip(state, *clip);
+    }
+}
+
+void Boss::WearCloakFor(int piecesWon) {
+    SCRT_Cloak->ChangeColor(VariousInfo::cloakInfo[piecesWon < 2 ? piecesWon + 1 : (piecesWon + 1) / 2].c);
 }
 
 Routine Boss::Motions() {
@@ -43,9 +60,18 @@ Routine Boss::Entrance() {
 
     if (GM::OnHiddenStage()) {
         co_await WaitForSeconds(0.5f);
+        Taunt();
         co_await WaitForSeconds(1.8f);
     }
     defenseType = Defense::Normal;
+}
+
+// The gesture that goes with his opening line.
+void Boss::Taunt() {
+    const FighterClip* gesture = OwnClip("Taunt");
+    if (!gesture) return;
+    at->SetClip(Kolvarin::SpecialMotionThree, *gesture);
+    at->Play(Kolvarin::SpecialMotionThree, 0);
 }
 
 void Boss::TakeTheStage() {
@@ -91,6 +117,10 @@ bool Boss::HasReasonToLeap(bool fromAfar) const {
 void Boss::JumpToThePlayer() {
     const float toHero = Hero().Position().x - Record().pos.x;
     rb->SetVelocity({Random::Float(0.4f, 0.8f) * toHero, Random::Float(20, 28)});
+}
+
+void Boss::HopTowardTheHero(int ahead, int up) {
+    rb->SetVelocity({SideOfTheHero() * static_cast<float>(ahead), static_cast<float>(up)});
 }
 
 void Boss::StartMove(Kolvarin::State state, float normalizedTime) {

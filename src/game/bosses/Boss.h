@@ -14,6 +14,17 @@ public:
 protected:
     /// Nothing hurts him from here until his intro is over.
     void ArmBoss(int slot);
+    /// Installs every clip whose slot names him and a state, as "Enemy100.Idle" does.
+    void TakeOwnClips();
+    /// His cloak gets a finer colour for every second piece that he has lost.
+    void WearCloakFor(int piecesWon);
+    float Level() const { return static_cast<float>(difficultyLevel); }
+
+    /// An entry of a list, or its last: once every piece is won, there is no next one for him to wear.
+    template <class List>
+    static const auto& Clamped(const List& list, int index) {
+        return list[std::min<std::size_t>(index, std::size(list) - 1)];
+    }
 
     // The intro
 
@@ -40,6 +51,7 @@ protected:
     /// Whether the hero is near and above him, or, if `fromAfar`, far off while he himself is in view.
     bool HasReasonToLeap(bool fromAfar) const;
     void JumpToThePlayer();
+    void HopTowardTheHero(int ahead, int up);
     /// Starts a move of his own, with the round warning. It lasts until its clip ends the attack.
     void StartMove(Kolvarin::State state, float normalizedTime = 0);
     /// 1 if the hero is to his right, else -1.
@@ -67,6 +79,8 @@ protected:
 private:
     Routine Motions() final;
     Routine Entrance() final;
+    void Taunt();
+    const FighterClip* OwnClip(Kolvarin::State state) const;
     Routine IE_Defeat();
 };
 

@@ -17,6 +17,13 @@ const FighterClip& AnimClips::BaseClip(std::string_view state) const {
     return InSlot(state.substr(state.find('_') + 1));
 }
 
+const FighterClip* AnimClips::OwnClip(std::string_view fighter, std::string_view state) const {
+    fmt::memory_buffer slot;
+    fmt::format_to(std::back_inserter(slot), "{}.{}", fighter, state.substr(state.find('_') + 1));
+    const auto found = bySlot_.find(std::string_view(slot.data(), slot.size()));
+    return found == bySlot_.end() ? nullptr : &found->second;
+}
+
 const FighterClip& AnimClips::InSlot(std::string_view list, int index) const {
     fmt::memory_buffer slot;
     fmt::format_to(std::back_inserter(slot), "{}[{}]", list, index);

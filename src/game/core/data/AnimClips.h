@@ -38,6 +38,8 @@ public:
 
     /// What a state plays until a fighter gives it another clip.
     const FighterClip& BaseClip(std::string_view state) const;
+    /// The clip that one fighter alone plays in a state, if he has one. Its slot reads like "Enemy100.Idle".
+    const FighterClip* OwnClip(std::string_view fighter, std::string_view state) const;
 
 private:
     const FighterClip& InSlot(std::string_view list, int index) const;
