@@ -2,7 +2,9 @@
 #include "content/attacks/AttackParts.h"
 #include "engine/animation/PropertyAnimator.h"
 #include "game/attacks/LightningStrikes.h"
-#include "game/core/Audio.h"
+#include "game/scenery/OnlyColliderOnOffForAnim.h"
+#include "game/scenery/OnlyDeActiveForAnim.h"
+#include "game/scenery/OnlyPlaySoundForAnim.h"
 
 namespace content {
 namespace {
@@ -27,10 +29,13 @@ void BuildBolt(LightningStrike& strike, Vec2 base, Vec2 direction, Vec2 size) {
     strike.col = &AddTrigger<BoxCollider>(object, reach.Size(), Layers::EnemyAttacks);
     strike.col->offset = reach.Centre();
 
+    auto& colliderSwitch = object.Add<OnlyColliderOnOffForAnim>();
+    colliderSwitch.col = strike.col;
+    auto& ending = object.Add<OnlyDeActiveForAnim>();
     strike.at = &object.Add<PropertyAnimator>("lightning")
-                     .On("ColliderSwtich", [&strike](int on) { strike.col->SetEnabled(on == 1); })
-                     .On("PlaySound", [](int sound) { Audio::Play(Sfx{sound}); })
-                     .On("DeActive", [&object] { object.SetActive(false); });
+                     .On("ColliderSwtich", [&colliderSwitch](int on) { colliderSwitch.ColliderSwtich(on); })
+                     .On("PlaySound", OnlyPlaySoundForAnim::PlaySound)
+                     .On("DeActive", [&ending] { ending.DeActive(); });
 }
 
 void BuildSkyBolt(GameObject& object) {
@@ -44,7 +49,17 @@ void BuildSkyBolt(GameObject& object) {
 }
 
 void BuildHandBolt(GameObject& object) {
-    BuildBolt(AddAttack<Lightning2>(object), {}, {1, 0}, {4, 30});
+    constexpr Vec2 kSize{4, 30};
+    auto& strike = AddAttack<Lightning2>(object);
+    BuildBolt(strike, {}, {1, 0}, kSize);
+
+    // The pictures fork toward their foot, and this bolt must fork away from the hand, which shows a smaller splash.
+    for (GameObject* look : {strike.GO_HeroLook, strike.GO_EnemyLook}) {
+        GameObject& crackle = *look->Find("Crackle");
+        crackle.SetLocalPosition({0, kSize.y});
+        crackle.SetLocalScale({crackle.LocalScale().x, -crackle.LocalScale().y});
+        look->Find("Particles")->SetLocalScale(0.6f);
+    }
 }
 
 }  // namespace

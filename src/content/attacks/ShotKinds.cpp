@@ -18,10 +18,13 @@ constexpr float kSmallRadius = 0.5f;
 constexpr float kLargeRadius = 1.5f;
 
 void BuildArrow(GameObject& object) {
+    constexpr Vec2 kNock{-1.9f, 0};
     auto& arrow = AddShot<Arrow1>(object, kSmallRadius, Layers::EnemyAttacks);
     arrow.sr = &AddSprite(object, Picture("attacks/arrow"), SortingLayers::Shots);
     AddSideLooks(arrow, object,
-                 [](GameObject& look, const SideStyle& side) { AddTrail(look, side.arrowTrail, 0.7f, 0.14f); });
+                 [](GameObject& look, const SideStyle& side) { 
+        AddTrail(look, side.arrowTrail, 0.7f, 0.14f).SetLocalPosition(kNock);
+     });
 }
 
 void BuildStuckArrow(GameObject& object) {
@@ -51,7 +54,7 @@ void BuildLightningBall(GameObject& object, float radius) {
         // The pictures are drawn for the large ball. The small one's are a little generous, to stay readable.
         look.SetLocalScale(std::max(radius / kLargeRadius, 0.45f));
         AddCrackle(look, "lightning-ball/" + side.name);
-        AddTrail(look, side.lightningTrail, 1.5f * radius, 0.16f);
+        AddTrail(look, side.lightningTrail, 1.5f * radius, 0.25f);
         AddParticles(look, "wake-" + side.name);
     });
 }

@@ -1,7 +1,7 @@
 #include "game/attacks/HommingMagic1.h"
 
 #include "game/core/Audio.h"
-#include "game/core/Saved.h"
+#include "game/core/HiddenLevelController.h"
 #include "game/core/YieldInstructionCache.h"
 
 namespace game {
@@ -15,7 +15,7 @@ constexpr float kTurnRate = 2;
 // In the first challenges a missile gives up early.
 float FuseSeconds() {
     constexpr int kGentleLevels = 3;
-    const int level = Saved::currentUnlockedCloakNumber.Get();
+    const int level = HiddenLevelController::instance->hiddenLevel;
     return level < kGentleLevels ? 0.5f * static_cast<float>(level + 1) : 4;
 }
 
