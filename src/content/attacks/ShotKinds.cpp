@@ -21,10 +21,9 @@ void BuildArrow(GameObject& object) {
     constexpr Vec2 kNock{-1.9f, 0};
     auto& arrow = AddShot<Arrow1>(object, kSmallRadius, Layers::EnemyAttacks);
     arrow.sr = &AddSprite(object, Picture("attacks/arrow"), SortingLayers::Shots);
-    AddSideLooks(arrow, object,
-                 [](GameObject& look, const SideStyle& side) { 
+    AddSideLooks(arrow, object, [](GameObject& look, const SideStyle& side) {
         AddTrail(look, side.arrowTrail, 0.7f, 0.14f).SetLocalPosition(kNock);
-     });
+    });
 }
 
 void BuildStuckArrow(GameObject& object) {

@@ -6,6 +6,7 @@
 #include "game/core/Impacts.h"
 #include "game/core/YieldInstructionCache.h"
 #include "game/fighters/Player.h"
+#include "game/scenery/BackgroundStoneManager.h"
 
 namespace game {
 namespace {
@@ -75,6 +76,7 @@ void Bomb::Explode() {
     Player& hero = *Player::instance;
     if (Reaches(hero.Position(), hero.hitSize)) hero.Damaged(*SCRT_AttackInfo);
     HurtEnemies();
+    BackgroundStoneManager::instance->BreakStones(centre, expolosionRange);
 }
 
 }  // namespace game
