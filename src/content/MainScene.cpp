@@ -19,6 +19,7 @@
 #include "game/core/HiddenLevelController.h"
 #include "game/core/LevelController.h"
 #include "game/core/Pool.h"
+#include "game/core/QuestManager.h"
 #include "game/core/TouchEvent.h"
 #include "game/core/data/AllEquipInfo.h"
 #include "game/core/data/AnimClips.h"
@@ -53,6 +54,7 @@ void BuildManagers(GameObject& object) {
     object.Add<TouchEvent>();
     object.Add<LevelController>();
     object.Add<HiddenLevelController>();
+    object.Add<QuestManager>();
 }
 
 void BuildCamera(GameObject& rig) {

@@ -25,6 +25,7 @@ void FillPictureLists(Sprites& sprites) {
     sprites.groundCrackSpriteList = AtLeast(4, "effects/cracks");
     sprites.beadItemList = AtLeast(4, "attacks/beads");
     sprites.shootingMachine01.pictures = {Picture("attacks/turret/idle"), Picture("attacks/turret/firing")};
+    sprites.questSpriteList = AtLeast(kQuestKindCount, "ui/quests");
     sprites.singleSpriteList.pictures = {Picture("gear/grenade")};
     sprites.etcSpriteList.pictures = {nullptr,
                                       nullptr,

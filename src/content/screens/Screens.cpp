@@ -1,6 +1,8 @@
 #include "content/screens/Screens.h"
 
+#include "content/screens/GoalBanner.h"
 #include "content/screens/PauseScreen.h"
+#include "content/screens/QuestRows.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/GM.h"
 #include "game/screens/CanvasList.h"
@@ -13,6 +15,8 @@ void BuildScreens(GameObject& canvas) {
     GM& gm = *GM::instance;
     gm.GO_BloodScreen = &canvas.AddChild("BloodScreen");
     gm.GO_TapToStart = &canvas.AddChild("TapToStart");
+    BuildGoalBanner(canvas);
+    BuildQuestRows(canvas);
     BuildPause(canvas);
 }
 

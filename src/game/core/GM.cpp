@@ -7,9 +7,11 @@
 #include "game/core/AllObjectsInfo.h"
 #include "game/core/Audio.h"
 #include "game/core/Cam.h"
+#include "game/core/Goal.h"
 #include "game/core/HiddenLevelController.h"
 #include "game/core/LevelController.h"
 #include "game/core/Pool.h"
+#include "game/core/QuestManager.h"
 #include "game/core/Saved.h"
 #include "game/core/TouchEvent.h"
 #include "game/core/YieldInstructionCache.h"
@@ -56,7 +58,9 @@ void GM::Init() {
     TouchEvent::instance->Init();
     GO_BloodScreen->SetActive(false);
     LevelController::instance->Init();
+    QuestManager::instance->Init();
     GO_TapToStart->SetActive(true);
+    QuestManager::instance->ShowNewQuestEffect();
 }
 
 void GM::SetScreen() {
@@ -96,6 +100,7 @@ Routine GM::IE_AreaStart() {
     Audio::MusicControl(true, Music::Areas);
 
     co_await RealSeconds(0.5f);
+    Goal::instance->ShowGoal();
 }
 
 void GM::GoToTheHiddenBossStage(Challenge kindOfHiddenStage) {
@@ -105,6 +110,7 @@ void GM::GoToTheHiddenBossStage(Challenge kindOfHiddenStage) {
     playerResurrectionCount = 0;
     using enum Background::SetPiece;
     Background::instance->ShowSetPiece(kindOfHiddenStage == Challenge::GemBoss ? CrystalMountain : Golem);
+    QuestManager::instance->OffNewQuestEffect();
     BeginFight();
     HiddenLevelController::instance->Init(kindOfHiddenStage);
     Audio::MusicControl(true, Music::Bosses);

@@ -1,6 +1,7 @@
 #include "game/core/Audio.h"
 #include "game/core/Cam.h"
 #include "game/core/GM.h"
+#include "game/core/QuestManager.h"
 #include "game/core/Saved.h"
 #include "game/core/TouchEvent.h"
 #include "game/core/YieldInstructionCache.h"
@@ -38,6 +39,8 @@ Routine Player::IE_DeActive() {
     GM::AddGem(gm.gemAmountInThisGame);
     co_await RealSeconds(0.1f);
     gm.GO_TapToStart->SetActive(false);
+    QuestManager::instance->Init();
+    QuestManager::instance->ShowNewQuestEffect();
 
     if (TouchEvent::IsDemo()) co_await RealSeconds(kDemoRestSeconds);
     gm.Init();
