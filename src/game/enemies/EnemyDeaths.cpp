@@ -27,7 +27,7 @@ void TypeOfEnemy::Damaged(const AttackInfo& attackInfo) {
     attackingNow = false;
     LoseHitPoints(static_cast<float>(attackInfo.power));
     ShowHit(attackInfo, TF_CenterBone->Position());
-    FaceRight(Position().x <= Hero().Position().x);
+    FaceRight(SideOfHero() > 0);
 
     at->Play(Kolvarin::Damaged, 0);
     if (IsAlive()) return rb->SetVelocity({});
@@ -46,10 +46,23 @@ void TypeOfEnemy::LoseHitPoints(float amount) {
 }
 
 void TypeOfEnemy::ShowHit(const AttackInfo& attackInfo, Vec2 point) {
+    ShowLightHit(attackInfo, point);
+    GM::SlowMotionForHit(attackInfo.power);
+}
+
+void TypeOfEnemy::ShowLightHit(const AttackInfo& attackInfo, Vec2 point) {
     Generator::SpawnObj(Kind::Hit, point);
     Cam::Shake(0.1f, 0.3f);
     Audio::PlayWeaponSFX(attackInfo.kindOfWeapon);
-    GM::SlowMotionForHit(attackInfo.power);
+}
+
+void TypeOfEnemy::ShowBlock(const AttackInfo& attackInfo) {
+    LookAtThePlayer();
+    at->Play(Kolvarin::Guard, 0);
+    const Vec2 point = TF_InHands[kFar]->Position() + Vec2{Random::Float(-2, 2), Random::Float(-0.5f, 3)};
+    Generator::SpawnObj(Kind::GuardFlash, point);
+    Generator::SpawnObj(Kind::GuardSparks, point);
+    GM::SlowMotionForHit(attackInfo.power / 2);
 }
 
 Routine TypeOfEnemy::IE_Die_01(Vec2 forceVel, Loot loot) {
@@ -70,7 +83,7 @@ Routine TypeOfEnemy::IE_Die_10(Vec2 forceVel, Loot loot) {
     Audio::PlayOneOf(Sfx::DeathCryBellow, Sfx::DeathCryWail);
     co_await WaitForSeconds(kDeathStep);
 
-    FaceRight(Position().x <= Hero().Position().x);
+    FaceRight(SideOfHero() > 0);
     Collapse(forceVel);
     co_await IE_DeActive();
 }

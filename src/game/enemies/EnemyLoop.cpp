@@ -6,7 +6,6 @@ namespace {
 
 constexpr float kEntranceSeconds = 2;
 constexpr float kLowestAirAttack = 3;
-constexpr float kLeapRange = 10;
 constexpr float kRunFade = 0.1f;
 
 }  // namespace
@@ -15,7 +14,7 @@ Routine TypeOfEnemy::Motions() {
     co_await Entrance();
     while (IsAlive()) {
         co_await WaitForSeconds(kTick);
-        if (!IsAlive() || SitsOutStun() || CheckAction()) continue;
+        if (!IsAlive() || Interrupt() || SitsOutStun() || CheckAction()) continue;
         LookAtThePlayer();
         Decide();
     }
@@ -34,17 +33,15 @@ bool TypeOfEnemy::ChoosesToLeapIn() {
     return false;
 }
 
-bool TypeOfEnemy::SitsOutStun() {
+bool TypeOfEnemy::SitsOutStun(float tick) {
     if (freezingTime <= 0) return false;
-    freezingTime -= kTick;
+    freezingTime -= tick;
     return true;
 }
 
 void TypeOfEnemy::Decide() {
-    const bool hasFooting = IsOnTheFloor() || Position().y > kLowestAirAttack;
-    if (PlayerInTheEnemyAttackZone() && Hero().IsAlive() && hasFooting && IsVisible()) {
-        justStartedMove = true;
-        Attack();
+    if (CanStrike()) {
+        Strike();
     } else if (IsOnTheFloor()) {
         DecideOnTheFloor();
     } else {
@@ -63,9 +60,32 @@ void TypeOfEnemy::DecideInTheAir() {
     at->Play(Kolvarin::Jumping, 0);
 }
 
+bool TypeOfEnemy::CanStrike() const {
+    const bool hasFooting = IsOnTheFloor() || Position().y > kLowestAirAttack;
+    return PlayerInTheEnemyAttackZone() && Hero().IsAlive() && hasFooting && IsVisible();
+}
+
+void TypeOfEnemy::Strike() {
+    justStartedMove = true;
+    Attack();
+}
+
+void TypeOfEnemy::BeginMove(Kolvarin::State state, float normalizedTime) {
+    attackingNow = true;
+    justStartedMove = true;
+    at->Play(state, normalizedTime);
+}
+
+void TypeOfEnemy::WindUp(float seconds, float lessPerStage) {
+    SlowMotionControl(seconds - lessPerStage * static_cast<float>(difficultyLevel));
+}
+
+bool TypeOfEnemy::HeroIsWithin(float extraRange) const {
+    return Calc::IsTherePlayerInTheEnemyRangeOfAttack(Slot(), attackRange, extraRange);
+}
+
 bool TypeOfEnemy::HeroIsNearAndAbove() const {
-    return Calc::IsTherePlayerInTheEnemyRangeOfAttack(Slot(), attackRange, kLeapRange) &&
-           Hero().Position().y > Record().pos.y + 2;
+    return HeroIsWithin(kLeapRange) && Hero().Position().y > Record().pos.y + 2;
 }
 
 // The clip's events are what move him.

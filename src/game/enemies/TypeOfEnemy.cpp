@@ -16,9 +16,9 @@ namespace {
 
 constexpr float enemyHpMultiplyForArea = 0.1f;
 constexpr float addEnemyHpMultiplyForAreaLevel = 0.12f;
-constexpr Vec2 kChest{0, 2};
 constexpr float kHitBoxHeight = 4;
 constexpr float kFarthestOutOfView = 5;
+constexpr float kHomingSpeed = 50;
 
 constexpr float kGrenadeSpeedPerDistance = 0.35f;
 constexpr float kGrenadeLift = 20;
@@ -81,7 +81,7 @@ void TypeOfEnemy::Attack() {
 }
 
 void TypeOfEnemy::LookAtThePlayer() {
-    if (Hero().IsAlive()) FaceRight(Position().x <= Hero().Position().x);
+    if (Hero().IsAlive()) FaceRight(SideOfHero() > 0);
 }
 
 void TypeOfEnemy::LookingTowardsVelocity() {
@@ -115,6 +115,12 @@ void TypeOfEnemy::MoveToNearScreenBorderLine() {
     tf->SetPosition({std::clamp(Position().x, Cam::X() - room, Cam::X() + room), Position().y});
 }
 
+void TypeOfEnemy::ShootHomingShot(Vec2 from, float angle, float turnRate) {
+    const Vec2 direction = TowardFacing(Calc::AngleToVelocity(angle));
+    Generator::SpawnObj(Kind::HommingMagic3, from, {AttackPower(), direction.x, direction.y, kHomingSpeed, turnRate},
+                        Hero().tf);
+}
+
 bool TypeOfEnemy::HoldsGrenade() const {
     return SR_InHand->sprite == Sprites::instance->singleSpriteList[Sprites::Single::Grenade];
 }
@@ -139,10 +145,11 @@ Routine TypeOfEnemy::IE_Update() {
 void TypeOfEnemy::WatchTheFloor() {
     if (IsOnTheFloor() == currentOnTheFloorFlag) return;
     currentOnTheFloorFlag = IsOnTheFloor();
-    if (!currentOnTheFloorFlag) {
-        if (!attackingNow) at->Play(Kolvarin::Jumping, 0);
-        return;
-    }
+    if (currentOnTheFloorFlag) return Land();
+    if (!attackingNow) at->Play(Kolvarin::Jumping, 0);
+}
+
+void TypeOfEnemy::Land() {
     if (!IgnoresLanding()) {
         PutOnTheFloor();
         rb->SetVelocityY(0);

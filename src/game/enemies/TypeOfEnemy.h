@@ -7,7 +7,8 @@
 namespace game {
 
 /// What every enemy and boss shares: arming and moving (TypeOfEnemy.cpp), the common behaviour loop
-/// (EnemyLoop.cpp), and being hit and dying (EnemyDeaths.cpp). An enemy overrides only what makes him that enemy.
+/// (EnemyLoop.cpp), being hit and dying (EnemyDeaths.cpp), and the rules of the area bosses (AreaBossRules.cpp).
+/// An enemy overrides only what makes him that enemy; the ways of fighting that several share are in styles/.
 class TypeOfEnemy : public Humanoid, public EnemyScript {
 public:
     /// The stage at which he was armed; on the hidden stage, the number of cloaks won.
@@ -43,6 +44,9 @@ protected:
     static constexpr float kTick = 0.1f;
     static constexpr float kWindUp = 0.5f;
     static constexpr float kDeathStep = 0.02f;
+    static constexpr float kLeapRange = 10;
+    static constexpr Vec2 kChest{0, 2};
+    static constexpr int kMostAppearances = 4;
 
     enum class Jump { AtTheHero, StraightUp, Away };
 
@@ -64,17 +68,32 @@ protected:
 
     virtual Routine Motions();
     virtual Routine Entrance();
+    /// What he does at a tick however busy or stunned he is. Says whether that used the tick up.
+    virtual bool Interrupt() { return false; }
     virtual void Decide();
     virtual void DecideOnTheFloor();
     void DecideInTheAir();
     /// Even odds: he is put on the floor, or left in the air to leap in.
     bool ChoosesToLeapIn();
     /// Counts a stun down by a tick, and says whether he was stunned.
-    bool SitsOutStun();
+    bool SitsOutStun(float tick = kTick);
     void StartRunning();
+    /// Whether the hero is where a plain attack would meet him.
+    bool CanStrike() const;
+    void Strike();
+    /// Starts a move of his own, which no take-off will interrupt.
+    void BeginMove(Kolvarin::State state, float normalizedTime = 0);
+    /// A wind-up that begins at `seconds` and grows shorter from stage to stage.
+    void WindUp(float seconds, float lessPerStage = 0.02f);
 
     bool IsVisible(float margin = 2) const { return Calc::IsVisibleCharacterOnScreen(Position(), margin); }
     bool PlayerInTheEnemyAttackZone(float marginWidth = 0) const;
+    /// Whether the hero is less than `extraRange` beyond his reach.
+    bool HeroIsWithin(float extraRange) const;
+    /// From his chest to the hero's feet.
+    float DistanceToHero() const { return Distance(Hero().Position(), Record().pos); }
+    /// 1 when the hero is to his right, else -1.
+    float SideOfHero() const { return Position().x <= Hero().Position().x ? 1.f : -1.f; }
     /// Whether the hero is within a leap, and higher than can be reached without one.
     bool HeroIsNearAndAbove() const;
 
@@ -82,8 +101,12 @@ protected:
     void AppearJump();
     void MoveToNearScreenBorderLine();
 
+    /// `angle` is in degrees from straight ahead.
+    void ShootHomingShot(Vec2 from, float angle, float turnRate);
+
     /// Watches for landings and take-offs at every physics step.
     virtual Routine IE_Update();
+    virtual void Land();
     /// Whether a landing leaves his clip and his fall as they are.
     virtual bool IgnoresLanding() const;
     /// Set as a move begins, so that its first physics step is not taken for a landing.
@@ -95,6 +118,10 @@ protected:
     void LoseHitPoints(float amount);
     /// The burst, the shake, the sound and the slow motion of a hit.
     static void ShowHit(const AttackInfo& attackInfo, Vec2 point);
+    /// The same, but the picture does not hold.
+    static void ShowLightHit(const AttackInfo& attackInfo, Vec2 point);
+    /// The pose, the sparks and the brief slow motion of a hit that he has stopped.
+    void ShowBlock(const AttackInfo& attackInfo);
     /// Tells the quests of his death. The weapon must still be in his hand.
     void ReportKill(const AttackInfo& attackInfo) const;
 
@@ -107,6 +134,23 @@ protected:
 
     bool HoldsGrenade() const;
 
+    // The area bosses, who come back better armed and never flinch
+
+    /// Counts him in his entry of `GM::appearedCountOfbossList`, and says how often he had come before.
+    int CountAppearance(int entry, int mostCounted = kMostAppearances);
+    /// How often his kind has come in this game, as far as that is counted.
+    int Appearances() const;
+    /// Takes the weapon that lies `tier` tiers above the given one, and the helm of its family.
+    void TakeWeaponAndHelm(int firstWeaponID, int tier);
+    /// His cloak shows how often he has come.
+    void DyeCloak();
+    /// Loses `share` times the hit's power and goes on with whatever he was doing, or dies.
+    void TakeHitAsAreaBoss(const AttackInfo& attackInfo, float share = 1);
+    /// More than 1 in the very first stage, where a new player meets his first boss.
+    float BeginnersShare() const;
+    /// Whether he may answer a hit: from the second area on, when it finds him standing and free.
+    bool CanRetaliate() const;
+
 private:
     void SetEnemy(float addBasicHpMultiply);
     Routine RefreshPosition();
@@ -114,6 +158,7 @@ private:
     void DropRewards();
 
     int arrayNumForAllObjectsInfo_ = 0;
+    int appearanceEntry_ = 0;
     float orgMaxHP_ = 0;
 };
 
