@@ -41,7 +41,7 @@ void Humanoid::ShowAttackZone(Zone kind, float addRangeX, float addRangeY, float
     if (kind == Zone::BoxCol) {
         COL_AttackZone->size = attackRange + Vec2{1 + addRangeX, addRangeY};
         COL_AttackZone->tf->SetLocalPosition({-COL_AttackZone->size.x / 2, 0});
-        TF_AttackZone->SetRotation(angle);
+        TF_AttackZone->SetLocalRotation(angle);
         if (AT_AttackZone) AT_AttackZone->SetBox(COL_AttackZone->size);
     } else {
         COL_AttackZoneCircle->radius = attackRange.x / 2 + addRangeX;

@@ -125,6 +125,7 @@ public:
     // The attack zone
 
     /// Sizes the zone for the next blow from his reach, and shows its warning.
+    /// `angle` tilts a box downward, whichever way he faces.
     void ShowAttackZone(Zone kind, float addRangeX = 0, float addRangeY = 0, float angle = 0);
     void HideAttackZone();
     void AttackZoneColOn(Zone kind);

@@ -29,8 +29,8 @@ Routine FanArcher::Entrance() {
 }
 
 void FanArcher::ChooseShot() {
-    const bool risesOverHero = !IsOnTheFloor() && Gap() < kNearby && Position().y > Hero().Position().y &&
-                               rb->Velocity().y > kSlowestClimb;
+    const bool risesOverHero =
+        !IsOnTheFloor() && Gap() < kNearby && Position().y > Hero().Position().y && rb->Velocity().y > kSlowestClimb;
     if (FansUnprovoked() && risesOverHero && Random::OneIn(2)) return AttackMultipleShoot();
     Archer::ChooseShot();
 }
