@@ -20,6 +20,7 @@
 #include "game/core/LevelController.h"
 #include "game/core/Pool.h"
 #include "game/core/QuestManager.h"
+#include "game/core/SystemButtonController.h"
 #include "game/core/TouchEvent.h"
 #include "game/core/data/AllEquipInfo.h"
 #include "game/core/data/AnimClips.h"
@@ -55,6 +56,7 @@ void BuildManagers(GameObject& object) {
     object.Add<LevelController>();
     object.Add<HiddenLevelController>();
     object.Add<QuestManager>();
+    object.Add<SystemButtonController>();
 }
 
 void BuildCamera(GameObject& rig) {

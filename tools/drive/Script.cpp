@@ -6,6 +6,7 @@
 #include <istream>
 #include <ostream>
 
+#include "content/DevelopmentAids.h"
 #include "drive/Monkey.h"
 #include "drive/Report.h"
 #include "drive/Shortcuts.h"
@@ -50,6 +51,14 @@ void Immortal(Line& line) {
     const bool on = line.words.Accept("on");
     if (!on && !line.words.Accept("off")) throw DriveError("it is either on or off");
     SetImmortal(on);
+}
+
+void Aid(Line& line) {
+    using enum content::Aid;
+    for (const auto& [word, aid] : {std::pair{"log", Log}, {"id", DeviceId}, {"speed", SpeedTest}}) {
+        if (line.words.Accept(word)) return content::AddDevelopmentAid(aid);
+    }
+    throw DriveError("it is one of log, id and speed");
 }
 
 Crop ReadCrop(Line& line) {
@@ -106,6 +115,7 @@ constexpr Command kCommands[] = {
      [](Line& line) { StartBoss(line.words.Int(100, 200)); }},
     {"spawn", "KIND X Y [VALUES...]", "Spawn a pooled object at a point of the stage", Needs::Title, Spawn},
     {"immortal", "on|off", "The hero is hit as usual but cannot die", Needs::Title, Immortal},
+    {"aid", "log|id|speed", "Put up the on-screen log, the device's id or the speed test", Needs::Title, Aid},
     {"monkey", "SECONDS", "Tap, drag and press back at random", Needs::Start,
      [](Line& line) { RunMonkey(line.session, line.words.Seconds()); }},
     {"shot", "FILE.png", "Take a screenshot", Needs::Start,
