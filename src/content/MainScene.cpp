@@ -3,6 +3,7 @@
 #include "content/PictureLists.h"
 #include "content/attacks/AttackKinds.h"
 #include "content/attacks/GemKind.h"
+#include "content/bosses/ChallengeBosses.h"
 #include "content/effects/EffectKinds.h"
 #include "content/enemies/EnemyKinds.h"
 #include "content/fighters/Hero.h"
@@ -81,6 +82,7 @@ void BuildPool(GameObject& object) {
     DefineStones(pool);
     DefineWeapons(pool);
     DefineEnemies(pool);
+    DefineChallengeBosses(pool);
     DefineGem(pool);
     DefineEffects(pool);
     DefineShots(pool);

@@ -26,6 +26,7 @@ void FillPictureLists(Sprites& sprites) {
     sprites.beadItemList = AtLeast(4, "attacks/beads");
     sprites.shootingMachine01.pictures = {Picture("attacks/turret/idle"), Picture("attacks/turret/firing")};
     sprites.questSpriteList = AtLeast(kQuestKindCount, "ui/quests");
+    sprites.weaponThrowingSpearList.pictures = {Picture("bosses/helm/spear"), Picture("bosses/helm/spear-stuck")};
     sprites.singleSpriteList.pictures = {Picture("gear/grenade")};
     sprites.etcSpriteList.pictures = {nullptr,
                                       nullptr,

@@ -12,10 +12,14 @@ void Landing(float x) {
     Cam::Shake(0.1f, 0.2f);
 }
 
-void MarkGround(float x, float dustHeight) {
+void CrackGround(float x) {
     Generator::SpawnObj(Kind::GroundCrack, {x, 0});
-    Generator::SpawnObj(Kind::Dust, {x, dustHeight});
     Generator::SpawnObj(Kind::ExplosionParticle, {x, 1});
+}
+
+void MarkGround(float x, float dustHeight) {
+    CrackGround(x);
+    Generator::SpawnObj(Kind::Dust, {x, dustHeight});
 }
 
 void SmashGround(float x, float dustHeight) {

@@ -8,6 +8,9 @@ namespace game::Impacts {
 /// The dust, the thud and the small shake of feet coming down at x.
 void Landing(float x);
 
+/// The crack and the debris of a hard hit at x.
+void CrackGround(float x);
+
 /// The crack, the dust and the debris of a hard hit at x.
 void MarkGround(float x, float dustHeight = 0.2f);
 

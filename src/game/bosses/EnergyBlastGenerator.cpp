@@ -1,0 +1,33 @@
+#include "game/bosses/EnergyBlastGenerator.h"
+
+#include <ranges>
+
+#include "game/core/Generator.h"
+#include "game/core/YieldInstructionCache.h"
+
+namespace game {
+namespace {
+
+constexpr float spacing[] = {5, 18, 38};
+// The whole row is shifted, so that no place is always safe.
+constexpr float kMostOffset = 5;
+
+}  // namespace
+
+void EnergyBlastGenerator::Init(const Spawn& spawn) {
+    StartRoutine(IE_Show(spawn[0], spawn[1], spawn[2], std::max(spawn.Int(3), 0), spawn.As<Layer>(4)));
+}
+
+Routine EnergyBlastGenerator::IE_Show(float posX, float width, float attackPower, int pairs, Layer layer) {
+    const float centre = posX + Random::Float(-kMostOffset, kMostOffset);
+    for (const float distance : spacing | std::views::take(pairs)) {
+        for (const float side : {-1.f, 1.f}) {
+            Generator::SpawnObj(Kind::EnergyBlast1, {centre + side * (distance + 3 * width), 0},
+                                {width + 0.1f, attackPower, layer});
+        }
+        co_await WaitForSeconds(1 - 0.3f * width);
+    }
+    Object().SetActive(false);
+}
+
+}  // namespace game
