@@ -62,7 +62,8 @@ void AreaDressing::DressAir(const SkyColours& air) {
                     {kHorizonY, air.horizon.WithAlpha(0.56f)},
                     {0, air.horizon.WithAlpha(0.72f)}}};
     clouds->color = Lerp(air.lower, air.horizon, 0.6f).WithAlpha(0.55f);
-    skylight_ = Lerp(air.upper, air.lower, 0.3f).WithAlpha(0.45f);
+    skylight_ = Lerp(air.upper, air.lower, 0.45f).WithAlpha(0.33f);
+    for (SpriteRenderer* ship : ships) ship->color = Lerp(air.lower, air.horizon, 0.3f);
 
     const Color fog = Lerp(air.horizon, kWhite, 0.4f);
     for (SpriteRenderer* piece : Background::instance->SR_BackFogList) piece->color = fog;
@@ -77,11 +78,11 @@ void AreaDressing::DressLand(const AreaLook& look, const SkyColours& air, float 
     ridge->color = Lerp(air.lower, air.horizon, 0.5f).WithAlpha(0.8f);
 
     const Color depths = Veiled(look.depths, nightVeil.top, darkness * 0.7f);
-    const Color dusk = Lerp(look.depths, nightVeil.upper.WithAlpha(1), darkness);
+    const Color dusk = Veiled(look.depths, nightVeil.upper, darkness * 0.5f);
     floorShade->stops = {{{0, Lerp(air.horizon, kWhite, 0.6f)},
                           {-0.1f, air.horizon.WithAlpha(0.55f)},
-                          {-1.3f, Lerp(air.horizon, dusk, darkness).WithAlpha(darkness * 0.4f)},
-                          {-4.8f, dusk.WithAlpha(Lerp(0.5f, 0.8f, darkness))},
+                          {-1.3f, Lerp(air.horizon, air.upper, darkness).WithAlpha(darkness * 0.55f)},
+                          {-4.8f, dusk.WithAlpha(Lerp(0.55f, 0.85f, darkness))},
                           {-8.5f, depths},
                           {-kBeyondView, depths}}};
 }

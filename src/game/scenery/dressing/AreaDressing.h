@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/draw/SpriteRenderer.h"
 #include "game/core/data/Sprites.h"
@@ -46,6 +47,7 @@ public:
     SpriteRenderer* skySight = nullptr;
     StarField* stars = nullptr;
     SpriteRenderer* planetShade = nullptr;
+    std::vector<SpriteRenderer*> ships;
     EndlessScatter* clouds = nullptr;
     EndlessStrip* skyline = nullptr;
     EndlessScatter* landmarks = nullptr;

@@ -1,0 +1,125 @@
+#include <set>
+
+#include "GameTest.h"
+#include "game/core/Audio.h"
+#include "game/core/Cam.h"
+#include "game/core/Generator.h"
+#include "game/core/LevelController.h"
+#include "game/core/Pool.h"
+#include "game/fighters/Player.h"
+#include "game/scenery/Area.h"
+#include "game/scenery/BackgroundStone.h"
+#include "game/scenery/BackgroundStoneManager.h"
+#include "game/scenery/ExplosionIceParticle.h"
+
+namespace game {
+namespace {
+
+class StoneTest : public GameTest {
+protected:
+    static BackgroundStoneManager& Manager() { return *BackgroundStoneManager::instance; }
+
+    /// Clears the field and places one stone, which is therefore always the same copy.
+    static BackgroundStone& PlaceAlone(bool inFront) {
+        for (BackgroundStone* stone : AllLive<BackgroundStone>()) stone->DeActive(false);
+        Generator::SpawnObj(Kind::BackgroundStone, {5, 0}, {inFront});
+        return *AllLive<BackgroundStone>().front();
+    }
+
+    static BackgroundStone& PlaceInFront(bool tall) {
+        for (int attempt = 0; attempt < 200; ++attempt) {
+            BackgroundStone& stone = PlaceAlone(true);
+            if ((stone.sr->Bounds().Size().y > 10) == tall) return stone;
+        }
+        throw std::runtime_error("the area has no such stone");
+    }
+};
+
+TEST_F(StoneTest, StonesKeepTheirDistanceAndFollowTheJourneyFromTheSecondAreaOn) {
+    PlayArea(2);
+    LevelController::instance->StopAllRoutines();
+    drive::SetImmortal(true);
+    for (int leg = 0; leg < 8; ++leg) {
+        Player::instance->Object().SetPosition({leg * 30.f, 0});
+        Wait(3);
+        const auto stones = AllLive<BackgroundStone>();
+        EXPECT_GE(stones.size(), 3u);
+        for (const BackgroundStone* stone : stones) {
+            const float x = stone->tf->Position().x;
+            const auto isNear = [x](auto* other) { return std::abs(other->tf->Position().x - x) < 10; };
+            EXPECT_EQ(std::ranges::count_if(stones, isNear), 1);
+            EXPECT_LT(std::abs(x - Cam::X()), 60);
+        }
+    }
+
+    drive::StartArea(1);
+    Wait(2);
+    EXPECT_TRUE(AllLive<BackgroundStone>().empty());
+}
+
+TEST_F(StoneTest, ABlastBreaksATallStoneInEveryAreaIntoThatAreasRubble) {
+    using enum Sfx;
+    const Sfx sounds[] = {IceBreak,  RockBreak,  RockBreak,  RockBreak, IceBreak,
+                          RockBreak, GlassBreak, GlassBreak, ScrapCrash};
+    for (int area = 2; area <= kAreaCount; ++area) {
+        SCOPED_TRACE(area);
+        PlayArea(area);
+        Audio::Source(sounds[area - 2]).Stop();
+        const BackgroundStone& stone = PlaceInFront(true);
+        Manager().BreakStones({12, 0}, 7);
+        EXPECT_TRUE(stone.IsLive());
+
+        Manager().BreakStones({11.9f, 0}, 7);
+        EXPECT_FALSE(stone.IsLive());
+        EXPECT_EQ(Manager().backgroundStonePosXList[0], BackgroundStoneManager::kFreeSlot);
+        EXPECT_TRUE(Audio::Source(sounds[area - 2]).IsPlaying());
+        const auto rubble = AllLive<ExplosionIceParticle>();
+        ASSERT_EQ(rubble.size(), 1u);
+        EXPECT_EQ(rubble[0]->ps->pictures.data(), Sprites::instance->stonesOfArea[area - 1].rubble.data());
+    }
+    Wait(5.1);
+    EXPECT_TRUE(AllLive<ExplosionIceParticle>().empty());
+}
+
+TEST_F(StoneTest, AGrenadeBreaksTheStoneBesideIt) {
+    PlayArea(2);
+    PlaceInFront(true);
+    Generator::SpawnObj(Kind::Grenade, {9, 1}, {0, 0, 1, 0});
+    EXPECT_TRUE(WaitUntil([] { return !AllLive<ExplosionIceParticle>().empty(); }, 4));
+}
+
+TEST_F(StoneTest, StonesBehindAndLowStonesNeverBreakWhateverTheirCopyWasBefore) {
+    PlayArea(3);
+    int lowStones = 0;
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        const BackgroundStone& stone = PlaceAlone(false);
+        Manager().BreakStones({5, 0}, 7);
+        EXPECT_TRUE(stone.IsLive());
+
+        const bool isLow = PlaceAlone(true).sr->Bounds().Size().y <= 10;
+        Manager().BreakStones({5, 0}, 7);
+        EXPECT_EQ(stone.IsLive(), isLow);
+        lowStones += isLow;
+    }
+    EXPECT_GT(lowStones, 0);
+}
+
+TEST_F(StoneTest, TheLastTwoAreasKeepSomePiecesBehindTheFighters) {
+    const auto placesDrawn = [](bool inFront) {
+        const Sprites::List list = StonesOf(ShownArea()).whole;
+        std::set<long> places;
+        for (int draw = 0; draw < 60; ++draw) {
+            places.insert(std::ranges::find(list, PlaceAlone(inFront).sr->sprite) - list.begin());
+        }
+        return places;
+    };
+    PlayArea(9);
+    EXPECT_EQ(placesDrawn(true), (std::set<long>{2}));
+    EXPECT_EQ(placesDrawn(false), (std::set<long>{0, 1, 2}));
+    PlayArea(10);
+    EXPECT_EQ(placesDrawn(true), (std::set<long>{4, 5}));
+    EXPECT_EQ(placesDrawn(false), (std::set<long>{0, 1, 2, 3}));
+}
+
+}  // namespace
+}  // namespace game
