@@ -104,6 +104,7 @@ void BuildFloor(GameObject& root, Background& background, AreaDressing& dressing
     background.TF_FloorMask = &root.AddChild("FloorMask");
     dressing.floorShade = &AddRenderer<GradientBand>(*background.TF_FloorMask, SortingLayers::Floor);
     dressing.floorDetail = &AddRenderer<EndlessStrip>(root.AddChild("FloorDetail"), SortingLayers::Floor);
+    dressing.abyss = &AddRenderer<GradientBand>(root.AddChild("Abyss"), SortingLayers::FrontFog);
 }
 
 Rigidbody& AddFog(GameObject& root, std::string name) {

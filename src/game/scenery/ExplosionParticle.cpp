@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "game/core/data/AllAreasInfo.h"
 #include "game/core/data/Counts.h"
+#include "game/scenery/Background.h"
 
 namespace game {
 namespace {
@@ -26,8 +26,7 @@ constexpr std::array<Between<Color>, kAreaCount> kColorsOfFloor{{
 }  // namespace
 
 void ExplosionParticle::SetColor() const {
-    const auto floor = static_cast<std::size_t>(std::max(0, AllAreasInfo::areaNumber - 1));
-    ps->startColor = floor < kColorsOfFloor.size() ? kColorsOfFloor[floor] : kGrey;
+    ps->startColor = kColorsOfFloor.at(Background::instance->floorColorSwitch);
 }
 
 }  // namespace game

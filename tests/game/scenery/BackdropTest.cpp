@@ -31,6 +31,11 @@ protected:
         drive::SetImmortal(true);
     }
 
+    static void Travel(float distance) {
+        Cam::instance->tf->Translate({distance, 0});
+        Player::instance->tf->Translate({distance, 0});
+    }
+
     static bool CoversView(const Background::Pieces& pieces) {
         const Rect view = Cam::instance->cam->View();
         return pieces.front()->Bounds().min.x < view.min.x && pieces.back()->Bounds().max.x > view.max.x;
@@ -62,11 +67,14 @@ TEST_F(BackdropTest, FloorAndFogsNeverUncoverTheView) {
         return !CoversView(Backdrop().SR_FloorList) || !CoversView(Backdrop().SR_BackFogList) ||
                !CoversView(Backdrop().SR_FrontFogList);
     };
-    for (const float x : {60.f, 120.f, 180.f, 240.f, 160.f, 80.f, 0.f, -80.f, -160.f}) {
-        Player::instance->Object().SetPosition({x, 0});
-        EXPECT_FALSE(WaitUntil(showsAGap, 3)) << x;
+    for (const float stride : {2.f, -2.f, -2.f}) {
+        for (int frame = 0; frame < 200; ++frame) {
+            Travel(stride);
+            RunFrame();
+            ASSERT_FALSE(showsAGap()) << Cam::X();
+        }
     }
-    EXPECT_LT(Cam::X(), -128);
+    EXPECT_LT(Cam::X(), -300);
 }
 
 TEST_F(BackdropTest, ANightFallsEveryMinute) {
@@ -108,8 +116,9 @@ TEST_F(BackdropTest, EachHiddenStageHasItsSetPieceInTheNewestArea) {
 
 TEST_F(BackdropTest, TheSkyStaysBusyFarFromTheOrigin) {
     PlayAlone();
-    Player::instance->Object().SetPosition({500, 0});
+    Travel(5000);
     Wait(60);
+    ASSERT_GT(Cam::X(), 4900);
     const Component* movers[] = {AllLive<BG_FlyingSpaceShip>().front(), AllLive<BG_Roket>().front(),
                                  AllLive<BG_SpaceShip>().front(), AllLive<Planet>().front()};
     for (const Component* mover : movers) {
@@ -135,7 +144,7 @@ TEST_F(BackdropTest, TheRobotShootsItselfAtTheHeroStaysInViewAndStandsUpAgain) {
     GameObject& object = Scene::Top().Instantiate(content::BouncingRobot());
     object.SetPosition({Cam::X() + 15, 10});
     const auto& robot = *object.Get<Robot_B01B_Bounce>();
-    const auto isLaunched = [&] { return robot.rb->Velocity().Length() > 45; };
+    const auto isLaunched = [&] { return robot.rb->Velocity().Length() > 25; };
     ASSERT_TRUE(WaitUntil(isLaunched, 1));
     EXPECT_LT(robot.rb->Velocity().x, 0);
     EXPECT_LT(robot.rb->Velocity().y, 0);

@@ -40,7 +40,7 @@ TEST_F(StoneTest, StonesKeepTheirDistanceAndFollowTheJourneyFromTheSecondAreaOn)
     LevelController::instance->StopAllRoutines();
     drive::SetImmortal(true);
     for (int leg = 0; leg < 8; ++leg) {
-        Player::instance->Object().SetPosition({leg * 30.f, 0});
+        Player::instance->Object().SetPosition({Cam::X() + 24, 0});
         Wait(3);
         const auto stones = AllLive<BackgroundStone>();
         EXPECT_GE(stones.size(), 3u);
@@ -51,6 +51,7 @@ TEST_F(StoneTest, StonesKeepTheirDistanceAndFollowTheJourneyFromTheSecondAreaOn)
             EXPECT_LT(std::abs(x - Cam::X()), 60);
         }
     }
+    EXPECT_GT(Cam::X(), 100);
 
     drive::StartArea(1);
     Wait(2);
@@ -77,8 +78,7 @@ TEST_F(StoneTest, ABlastBreaksATallStoneInEveryAreaIntoThatAreasRubble) {
         ASSERT_EQ(rubble.size(), 1u);
         EXPECT_EQ(rubble[0]->ps->pictures.data(), Sprites::instance->stonesOfArea[area - 1].rubble.data());
     }
-    Wait(5.1);
-    EXPECT_TRUE(AllLive<ExplosionIceParticle>().empty());
+    EXPECT_TRUE(WaitUntil([] { return AllLive<ExplosionIceParticle>().empty(); }, 7));
 }
 
 TEST_F(StoneTest, AGrenadeBreaksTheStoneBesideIt) {

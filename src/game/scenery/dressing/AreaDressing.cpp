@@ -10,6 +10,7 @@ constexpr float kTopY = 22;
 constexpr float kUpperY = 13.2f;
 constexpr float kLowerY = 7.5f;
 constexpr float kHorizonY = 1.8f;
+constexpr float kAbyssY = -9;
 /// Above and below anything that the camera can show.
 constexpr float kBeyondView = 200;
 
@@ -36,8 +37,8 @@ void AreaDressing::LateUpdate() {
 
 void AreaDressing::DressSky(const AreaLook& look, float darkness) {
     const auto& [top, upper, lower, horizon] = look.sky;
-    sky->stops = {
-        {{kBeyondView, top}, {kTopY, top}, {kUpperY, upper}, {kLowerY, lower}, {kHorizonY, horizon}, {-0.5f, horizon}}};
+    sky->stops = {{kBeyondView, top}, {kTopY, top},         {kUpperY, upper},
+                  {kLowerY, lower},   {kHorizonY, horizon}, {-0.5f, horizon}};
     Background::instance->SR_BackgoundList[Background::kDaylight]->color =
         Lerp(horizon, kWhite, 0.3f).WithAlpha(1 - darkness);
     skySight->sprite = look.skySight;
@@ -55,15 +56,15 @@ void AreaDressing::DressPlanet(const AreaLook& look, float darkness) {
 }
 
 void AreaDressing::DressAir(const SkyColours& air) {
-    haze->stops = {{{16, air.upper.WithAlpha(0)},
-                    {11, Lerp(air.upper, air.lower, 0.4f).WithAlpha(0.16f)},
-                    {kLowerY, air.lower.WithAlpha(0.26f)},
-                    {3.5f, Lerp(air.lower, air.horizon, 0.7f).WithAlpha(0.45f)},
-                    {kHorizonY, air.horizon.WithAlpha(0.56f)},
-                    {0, air.horizon.WithAlpha(0.72f)}}};
+    haze->stops = {{16, air.upper.WithAlpha(0)},
+                   {11, Lerp(air.upper, air.lower, 0.4f).WithAlpha(0.16f)},
+                   {kLowerY, air.lower.WithAlpha(0.26f)},
+                   {3.5f, Lerp(air.lower, air.horizon, 0.7f).WithAlpha(0.45f)},
+                   {kHorizonY, air.horizon.WithAlpha(0.56f)},
+                   {0, air.horizon.WithAlpha(0.72f)}};
     clouds->color = Lerp(air.lower, air.horizon, 0.6f).WithAlpha(0.55f);
     skylight_ = Lerp(air.upper, air.lower, 0.45f).WithAlpha(0.33f);
-    for (SpriteRenderer* ship : ships) ship->color = Lerp(air.lower, air.horizon, 0.3f);
+    for (SpriteRenderer* ship : ships) ship->color = Lerp(Lerp(air.upper, air.lower, 0.4f), kWhite, 0.4f);
 
     const Color fog = Lerp(air.horizon, kWhite, 0.4f);
     for (SpriteRenderer* piece : Background::instance->SR_BackFogList) piece->color = fog;
@@ -79,12 +80,13 @@ void AreaDressing::DressLand(const AreaLook& look, const SkyColours& air, float 
 
     const Color depths = Veiled(look.depths, nightVeil.top, darkness * 0.7f);
     const Color dusk = Veiled(look.depths, nightVeil.upper, darkness * 0.5f);
-    floorShade->stops = {{{0, Lerp(air.horizon, kWhite, 0.6f)},
-                          {-0.1f, air.horizon.WithAlpha(0.55f)},
-                          {-1.3f, Lerp(air.horizon, air.upper, darkness).WithAlpha(darkness * 0.55f)},
-                          {-4.8f, dusk.WithAlpha(Lerp(0.55f, 0.85f, darkness))},
-                          {-8.5f, depths},
-                          {-kBeyondView, depths}}};
+    floorShade->stops = {{0, Lerp(air.horizon, kWhite, 0.6f)},
+                         {-0.1f, air.horizon.WithAlpha(0.55f)},
+                         {-1.3f, Lerp(air.horizon, air.upper, darkness).WithAlpha(darkness * 0.55f)},
+                         {-4.8f, dusk.WithAlpha(Lerp(0.55f, 0.85f, darkness))},
+                         {-8.5f, depths},
+                         {kAbyssY, depths}};
+    abyss->stops = {{-8.1f, depths.WithAlpha(0)}, {kAbyssY, depths}, {-kBeyondView, depths}};
 }
 
 }  // namespace game

@@ -56,6 +56,8 @@ public:
     EndlessStrip* ridge = nullptr;
     GradientBand* floorShade = nullptr;
     EndlessStrip* floorDetail = nullptr;
+    /// Swallows the lower ends of the floor and of the stones in front, which only the death zoom looks down to.
+    GradientBand* abyss = nullptr;
 
     void LateUpdate() override;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "engine/draw/Renderer.h"
 #include "game/Game.h"
@@ -15,10 +15,9 @@ public:
         float y = 0;
         Color color;
     };
-    static constexpr std::size_t kStopCount = 6;
 
     /// From the top down.
-    std::array<Stop, kStopCount> stops;
+    std::vector<Stop> stops;
 
     void Draw(Painter& painter) const override;
 };

@@ -5,9 +5,9 @@
 namespace game {
 namespace {
 
-constexpr int kStarCount = 170;
+constexpr int kStarCount = 230;
 constexpr std::uint64_t kSeed = 7;
-constexpr Rect kField{{-34, 6}, {34, 25}};
+constexpr Rect kField{{-29, 6}, {29, 35}};
 constexpr float kFadeHeight = 8;
 constexpr float kTwinkleDepth = 0.3f;
 
