@@ -12,6 +12,7 @@
 #include "drive/Shortcuts.h"
 #include "drive/Strip.h"
 #include "drive/Words.h"
+#include "drive/bot/Bot.h"
 #include "game/core/data/Counts.h"
 
 namespace drive {
@@ -116,6 +117,8 @@ constexpr Command kCommands[] = {
     {"spawn", "KIND X Y [VALUES...]", "Spawn a pooled object at a point of the stage", Needs::Title, Spawn},
     {"immortal", "on|off", "The hero is hit as usual but cannot die", Needs::Title, Immortal},
     {"aid", "log|id|speed", "Put up the on-screen log, the device's id or the speed test", Needs::Title, Aid},
+    {"bot", "SECONDS", "Play by touches, like a fair player", Needs::Title,
+     [](Line& line) { Bot(line.session).Play(line.words.Seconds()); }},
     {"monkey", "SECONDS", "Tap, drag and press back at random", Needs::Start,
      [](Line& line) { RunMonkey(line.session, line.words.Seconds()); }},
     {"shot", "FILE.png", "Take a screenshot", Needs::Start,

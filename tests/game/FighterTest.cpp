@@ -1,0 +1,195 @@
+#include "AttackTest.h"
+#include "game/core/Cam.h"
+#include "game/core/GM.h"
+#include "game/core/TouchEvent.h"
+#include "game/fighters/WeaponAbility.h"
+
+namespace game {
+namespace {
+
+class Fighters : public AttackTest {
+protected:
+    static void Hit(auto& target, int power) {
+        AttackInfo blow;
+        blow.power = power;
+        blow.force = {8, 4};
+        target.Damaged(blow);
+    }
+
+    void Drag(std::initializer_list<Vec2> corners) {
+        constexpr int kStepsPerStretch = 4;
+        Vec2 at = *corners.begin();
+        Touch(Input::Event::Press, at);
+        for (const Vec2 corner : corners) {
+            for (int i = 1; i <= kStepsPerStretch; ++i) {
+                RunFrame();
+                Touch(Input::Event::Move, Lerp(at, corner, static_cast<float>(i) / kStepsPerStretch));
+            }
+            at = corner;
+        }
+        Touch(Input::Event::Release, at);
+        Wait(0.06);
+    }
+};
+
+TEST(Armour, AbsorbsWholeHitsAndPassesOnWhatAPieceCannotTake) {
+    constexpr float kBroken = Calc::kJustBroken;
+    const struct {
+        Calc::Armour before;
+        float power;
+        int firstPiece;
+        Calc::Armour after;
+        bool absorbed;
+    } cases[] = {
+        {{0, 0, 0}, 40, 0, {0, 0, 0}, false},         {{50, 0, 0}, 30, 1, {20, 0, 0}, true},
+        {{30, 10, 0}, 30, 0, {kBroken, 10, 0}, true}, {{30, 10, 60}, 95, 1, {5, kBroken, kBroken}, true},
+        {{kBroken, 10, 60}, 5, 0, {0, 5, 60}, true},  {{kBroken, 0, 0}, 5, 2, {0, 0, 0}, false},
+    };
+    for (auto each : cases) {
+        EXPECT_EQ(Calc::DemageWithTheCharacter(each.before, each.power, each.firstPiece), each.absorbed);
+        EXPECT_EQ(each.before, each.after);
+    }
+}
+
+TEST(Angles, AreCutRatherThanRounded) {
+    EXPECT_EQ(Calc::FindAngleBetweenTwoVectors({}, {0, 1}), 89);
+    EXPECT_EQ(Calc::FindAngleBetweenTwoVectors({}, {-1, 0}), 179);
+    EXPECT_EQ(Calc::FindAngleBetweenTwoVectors({}, {0, -1}), 270);
+}
+
+TEST_F(Fighters, ATapOnOpenGroundPutsTheHerosChestThereButNeverUnderTheFloor) {
+    const Vec2 high = Near(-10, 12);
+    TapWorld(high);
+    Wait(0.05);
+    EXPECT_LT(Distance(Hero().Position(), high - Vec2{0, 2}), 0.3f);
+    EXPECT_EQ(Hero().Facing(), -1);
+
+    TapWorld({8, -6});
+    Wait(0.05);
+    EXPECT_LT(Distance(Hero().Position(), {8, 0}), 0.3f);
+}
+
+TEST_F(Fighters, ATapOnAnEnemyLandsOneBlowFromTheWeaponsReach) {
+    const struct {
+        int weapon;
+        float reach;
+        float power;
+    } cases[] = {{0, 3, 20}, {1, 5, 30}, {2, 5, 36}, {3, 7, 28}, {4, 6, 40}};
+    for (const auto& each : cases) {
+        ClearField();
+        Saved::selectedWeaponID.Set(each.weapon);
+        Hero().Init();
+        Wait(1);
+        const TypeOfEnemy& dummy = Dummy(15);
+        for (int blow = 1; blow <= 4; ++blow) {
+            const float before = DamageTo(dummy);
+            TapWorld(dummy.Position() + Vec2{0, 2});
+            Wait(0.9);
+            EXPECT_NEAR(DamageTo(dummy) - before, each.power * 1.25f, each.power * 0.25f) << "weapon " << each.weapon;
+            EXPECT_NEAR(dummy.Position().x - Hero().Position().x, each.reach + 1, 0.1f);
+        }
+    }
+}
+
+TEST_F(Fighters, AStraightOrTurningDragSwipesButAScribbleDoesNothing) {
+    Drag({{300, 300}, {700, 300}, {450, 300}});
+    EXPECT_FALSE(Hero().CheckAction());
+    Drag({{300, 500}, {300, 150}, {300, 380}});
+    EXPECT_FALSE(Hero().CheckAction());
+
+    const TypeOfEnemy& dummy = Dummy(9);
+    Drag({{300, 300}, {700, 300}, {700, 270}});
+    EXPECT_TRUE(Hero().at->IsIn(Kolvarin::SwipeAttack));
+    Wait(1);
+    // A third of a fist's 20 to 30.
+    EXPECT_NEAR(DamageTo(dummy), 8, 2);
+}
+
+TEST_F(Fighters, AHitIsScaledByStageAndAreaAndThenNoneCountsForHalfASecond) {
+    LevelController::instance->level = 4;
+    Hit(Hero(), 10);
+    EXPECT_EQ(Hero().maxHP - Hero().hp, 40);
+    WaitScaled(0.4);
+    Hit(Hero(), 10);
+    EXPECT_EQ(Hero().maxHP - Hero().hp, 40);
+    WaitScaled(0.15);
+    Hit(Hero(), 10);
+    EXPECT_EQ(Hero().maxHP - Hero().hp, 80);
+}
+
+TEST_F(Fighters, OnTheHiddenStageAHitIgnoresHowFarTheDemonstrationHadCome) {
+    LevelController::instance->level = 13;
+    drive::StartBoss(100);
+    Hit(Hero(), 100);
+    EXPECT_EQ(Hero().maxHP - Hero().hp, 150);
+}
+
+TEST_F(Fighters, OnlyALongerSlowMotionReplacesTheRunningOne) {
+    GM::SlowMotion(0.5f, 0.1f);
+    EXPECT_EQ(Time::Scale(), 1);
+    GM::SlowMotion(0.5f, 3);
+    EXPECT_EQ(Time::Scale(), 0);
+    Wait(3.1);
+    GM::SlowMotion(0.2f, 2);
+    EXPECT_EQ(Time::Scale(), 0.5f);
+    Wait(0.15);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(Fighters, PauseLetsASlowMotionRunOutAndResumesAtNormalSpeed) {
+    GM::SlowMotion(0.02f, 1);
+    Press("Pause");
+    Wait(0.5);
+    EXPECT_FALSE(CanPress("Resume"));
+    Wait(1);
+    EXPECT_EQ(Time::Scale(), 0);
+    Press("Resume");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(Fighters, ACorpseHoldsTogetherComesToRestAndFreesItsSlotAfterThreeSeconds) {
+    TypeOfEnemy& dummy = Dummy(-10);
+    Hit(dummy, static_cast<int>(kDummyHp));
+    WaitScaled(2.9);
+    for (const Rigidbody* limb : dummy.RB_IKList) {
+        EXPECT_LT(Distance(limb->tf->Position(), dummy.TF_CenterBone->Position()), 3);
+        EXPECT_NEAR(limb->tf->Position().y, 1, 1);
+    }
+    EXPECT_NE(AllObjectsInfo::SCRT_EnemyList[0], nullptr);
+    WaitScaled(0.25);
+    EXPECT_EQ(AllObjectsInfo::SCRT_EnemyList[0], nullptr);
+    EXPECT_FALSE(dummy.Object().ActiveSelf());
+}
+
+TEST_F(Fighters, ADroppedWeaponCanBeTakenFromItsSecondSecondOn) {
+    Hero().TakeWeapon(4);
+    Hero().EquipGetOrDrop(Equipping::Drop);
+    const Ref<WeaponAbility> dropped = AllLive<WeaponAbility>().at(0);
+    WaitScaled(0.9);
+    EXPECT_EQ(Hero().GetKindOfWeaponNumber(), WeaponFamily::BareHands);
+    WaitScaled(1.1);
+    if (dropped) TapWorld(dropped->COL_WeaponTouchCol->tf->Position());
+    Wait(0.3);
+    EXPECT_EQ(Hero().GetKindOfWeaponNumber(), WeaponFamily::Hammer);
+    EXPECT_FALSE(dropped);
+}
+
+TEST_F(Fighters, AFullRegistryLeavesNoUnarmedEnemyOnTheField) {
+    for (int i = 0; i < AllObjectsInfo::ArrayLength; ++i) Generator::SpawnObj(Kind::Enemy0, Near(20, 0));
+    Generator::SpawnObj(Kind::Enemy1, Near(20, 0));
+    EXPECT_EQ(Live(Kind::Enemy1), 0);
+    expectedErrors = 1;
+}
+
+TEST_F(Fighters, AGemTotalThatFellBelowItsBackupRecoversAtTheNextGain) {
+    Saved::playerGemBackup.Set(30);
+    Saved::playerGem.Set(20);
+    GM::AddGem(5);
+    EXPECT_EQ(Saved::playerGem.Get(), 35);
+    EXPECT_EQ(Saved::playerGemBackup.Get(), 30);
+    GM::AddGem(10);
+    EXPECT_EQ(Saved::playerGemBackup.Get(), 45);
+}
+
+}  // namespace
+}  // namespace game

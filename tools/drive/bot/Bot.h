@@ -1,0 +1,27 @@
+#pragma once
+
+#include "drive/Session.h"
+#include "drive/bot/Tactics.h"
+
+namespace drive {
+
+/// Plays by touches alone, like a fair player: he sees only what is on the screen, takes a quarter of a second
+/// to react, and so touches at most four times a second. He closes whatever is in the way. On the title he only waits.
+class Bot {
+public:
+    explicit Bot(Session& session) : session_(session) {}
+
+    void Play(double seconds);
+    /// One glance, and the touch that follows from it.
+    void Act();
+
+private:
+    bool ClosePopup();
+    void Perform(const Move& move);
+
+    Session& session_;
+    std::optional<Move> last_;
+    int idleGlances_ = 0;
+};
+
+}  // namespace drive

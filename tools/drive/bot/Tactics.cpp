@@ -1,0 +1,122 @@
+#include "drive/bot/Tactics.h"
+
+namespace drive {
+namespace {
+
+using game::WeaponFamily;
+
+constexpr Vec2 kBodyAndMargin{4, 5};
+constexpr float kForesight = 0.5f;
+constexpr int kForesightSteps = 6;
+constexpr float kChestHeight = 2;
+// A tap this near to an enemy is taken for a strike.
+constexpr float kTapRadius = 5.5f;
+constexpr float kEdgeMargin = 4;
+constexpr float kRefugeSpacing = 5;
+constexpr float kRefugeHeights[] = {2, 9, 14};
+constexpr float kSwipeLength = 16;
+constexpr int kCrowd = 4;
+
+/// How many dangers will pass through a body that stands at a point from the time of the touch on.
+int RiskAt(const Sight& sight, Vec2 chest) {
+    const Rect body = Rect::Around(chest, kBodyAndMargin);
+    return static_cast<int>(std::ranges::count_if(sight.dangers, [&](const Sight::Danger& danger) {
+        for (int step = 0; step <= kForesightSteps; ++step) {
+            const Vec2 travel = danger.velocity * (kReactionSeconds + kForesight * step / kForesightSteps);
+            if (body.Overlaps({danger.area.min + travel, danger.area.max + travel})) return true;
+        }
+        return false;
+    }));
+}
+
+Vec2 WhereItWillBe(const Sight::Mover& mover) {
+    const Vec2 point = mover.After(kReactionSeconds);
+    return {point.x, std::max(point.y, kChestHeight)};
+}
+
+float RoomAt(const Sight& sight, Vec2 point) {
+    float room = sight.view.Size().x;
+    for (const auto& foe : sight.foes) room = std::min(room, Distance(point, WhereItWillBe(foe)));
+    return room;
+}
+
+Vec2 StanceFor(const Sight& sight, Vec2 hero, Vec2 foe) {
+    if (sight.family == WeaponFamily::Staff) return hero;
+    if (Distance(hero, foe) < sight.reach.x) return {hero.x, foe.y};
+    return {foe.x + std::copysign(sight.reach.x + 1, hero.x - foe.x), foe.y};
+}
+
+/// The nearest enemy who can be struck from a safe place.
+std::optional<Move> Strike(const Sight& sight, Vec2 hero, const std::optional<Move>& last) {
+    std::optional<Move> best;
+    for (const auto& foe : sight.foes) {
+        const Vec2 point = WhereItWillBe(foe);
+        // The last touch has most likely felled a weak one already.
+        const bool dealtWith = !foe.strong && last && last->target == foe.slot;
+        if (dealtWith || !sight.view.Contains(point) || RiskAt(sight, StanceFor(sight, hero, point)) > 0) continue;
+        if (!best || Distance(hero, point) < Distance(hero, best->point))
+            best = Move{Move::Kind::Strike, point, foe.slot};
+    }
+    return best;
+}
+
+/// The safest open spot: low, roomy, and away from the edges, where enemies appear.
+Move Dodge(const Sight& sight) {
+    Move best;
+    float bestWorth = -1e9f;
+    for (const float y : kRefugeHeights) {
+        for (float x = sight.view.min.x + kEdgeMargin; x < sight.view.max.x - kEdgeMargin; x += kRefugeSpacing) {
+            const float room = RoomAt(sight, {x, y});
+            if (room < kTapRadius) continue;
+            const float worth = std::min(room, 12.f) - 100 * static_cast<float>(RiskAt(sight, {x, y})) - y / 3 -
+                                std::abs(x - sight.view.Centre().x) / 5;
+            if (worth <= bestWorth) continue;
+            bestWorth = worth;
+            best.point = {x, y};
+        }
+    }
+    return best;
+}
+
+std::optional<Move> Collect(const Sight& sight) {
+    for (const auto& prize : sight.prizes) {
+        const Vec2 point = WhereItWillBe(prize);
+        if (RiskAt(sight, point) == 0 && RoomAt(sight, point) >= kTapRadius) return Move{Move::Kind::Leap, point};
+    }
+    return std::nullopt;
+}
+
+/// Through the most enemies, if a special is ready or they are a crowd.
+std::optional<Move> Swipe(const Sight& sight, Vec2 hero) {
+    const bool dashes = sight.family != WeaponFamily::Bow && sight.family != WeaponFamily::Staff;
+    int most = sight.charged ? 0 : dashes ? kCrowd - 1 : kCrowd;
+    std::optional<Move> best;
+    for (const auto& aim : sight.foes) {
+        const Vec2 direction = (WhereItWillBe(aim) - hero).Normalized();
+        const auto inTheWay = static_cast<int>(std::ranges::count_if(sight.foes, [&](const Sight::Foe& foe) {
+            const Vec2 offset = WhereItWillBe(foe) - hero;
+            return Dot(offset, direction) > 0 && Dot(offset, direction) < kSwipeLength &&
+                   std::abs(Cross(offset, direction)) < 3;
+        }));
+        if (inTheWay <= most) continue;
+        most = inTheWay;
+        best = Move{Move::Kind::Swipe, direction};
+    }
+    return best;
+}
+
+}  // namespace
+
+std::optional<Move> ChooseMove(const Sight& sight, const std::optional<Move>& last) {
+    // He has not seen the result of his last touch yet, but he knows where it sent the hero.
+    Vec2 hero = sight.hero.position;
+    if (last && last->kind == Move::Kind::Leap) hero = last->point;
+    if (last && last->kind == Move::Kind::Strike) hero = StanceFor(sight, hero, last->point);
+
+    if (RiskAt(sight, hero) > 0) return Strike(sight, hero, last).value_or(Dodge(sight));
+    if (const auto move = Collect(sight); move && Distance(move->point, hero) > 1) return move;
+    if (const auto move = Swipe(sight, hero); move && (!last || last->kind != Move::Kind::Swipe)) return move;
+    return Strike(sight, hero, last);
+}
+
+}  // namespace drive

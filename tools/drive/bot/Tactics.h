@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+
+#include "drive/bot/Sight.h"
+
+namespace drive {
+
+/// How long a glance takes to become a touch.
+inline constexpr float kReactionSeconds = 0.25f;
+
+/// A touch on the stage, in world units.
+struct Move {
+    enum class Kind { Leap, Strike, Swipe };
+
+    Kind kind = Kind::Leap;
+    /// Where to tap; for a swipe, its direction.
+    Vec2 point;
+    /// The slot of the enemy that a strike is for.
+    int target = -1;
+};
+
+/// What a fair player would do about what he saw a moment ago. `last` is the touch that he has made since.
+std::optional<Move> ChooseMove(const Sight& sight, const std::optional<Move>& last);
+
+}  // namespace drive
