@@ -9,8 +9,8 @@
 namespace content {
 namespace {
 
-// The size of the bolt's pictures, which stand on their pivot.
-constexpr Vec2 kDrawnSize{5, 22};
+// The size of the bolt in its pictures, where it stands on the pivot.
+constexpr Vec2 kDrawnSize{5, 23};
 
 /// A bolt and its collider, which start at `base` and run in `direction`. `size` is across, then along.
 void BuildBolt(LightningStrike& strike, Vec2 base, Vec2 direction, Vec2 size) {
@@ -41,7 +41,7 @@ void BuildBolt(LightningStrike& strike, Vec2 base, Vec2 direction, Vec2 size) {
 void BuildSkyBolt(GameObject& object) {
     constexpr Vec2 kStruckSpot{5, 0};
     auto& strike = AddAttack<Lightning1>(object);
-    BuildBolt(strike, kStruckSpot, {0, 1}, kDrawnSize);
+    BuildBolt(strike, kStruckSpot, {0, 1}, {5, 22});
 
     GameObject& warning = object.AddChild("Warning", kStruckSpot);
     strike.SR_IMG_AttackZone = &AddSprite(warning, Picture("attacks/strike-warning"), SortingLayers::Warnings);

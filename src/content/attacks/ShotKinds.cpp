@@ -17,13 +17,22 @@ namespace {
 constexpr float kSmallRadius = 0.5f;
 constexpr float kLargeRadius = 1.5f;
 
+/// Small dark things need it to be noticed in a crowd.
+GameObject& AddDangerGlow(GameObject& parent, Vec2 size) {
+    auto& glow = AddSprite(parent.AddChild("Glow"), Picture("attacks/glow"), SortingLayers::Shots, -1);
+    glow.color = Palette::Red;
+    glow.size = size;
+    return glow.Object();
+}
+
 void BuildArrow(GameObject& object) {
     constexpr Vec2 kNock{-1.9f, 0};
     auto& arrow = AddShot<Arrow1>(object, kSmallRadius, Layers::EnemyAttacks);
     arrow.sr = &AddSprite(object, Picture("attacks/arrow"), SortingLayers::Shots);
     AddSideLooks(arrow, object, [](GameObject& look, const SideStyle& side) {
-        AddTrail(look, side.arrowTrail, 0.7f, 0.14f).SetLocalPosition(kNock);
+        AddTrail(look, side.arrowTrail, 0.9f, 0.16f).SetLocalPosition(kNock);
     });
+    AddDangerGlow(*arrow.GO_EnemyLook, {4.4f, 1.8f}).SetLocalPosition({-0.6f, 0});
 }
 
 void BuildStuckArrow(GameObject& object) {
@@ -39,10 +48,7 @@ void BuildGrenade(GameObject& object) {
     grenade.sr = &AddSprite(object.AddChild("Shell"), Picture("gear/grenade"), SortingLayers::Shots);
     grenade.sr->tf->SetLocalScale(kEnlarged);
 
-    // Small and black, it needs a red glow and a burning fuse to be noticed in a crowd.
-    auto& glow = AddSprite(object.AddChild("Glow"), Picture("attacks/glow"), SortingLayers::Shots, -1);
-    glow.color = Palette::Red;
-    glow.size = Vec2{3.2f, 3.2f};
+    AddDangerGlow(object, {3.2f, 3.2f});
     AddParticles(object, "fuse", 1).SetLocalPosition({0, 0.7f});
 }
 
