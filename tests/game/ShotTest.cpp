@@ -3,6 +3,7 @@
 #include "game/attacks/LightningBall.h"
 #include "game/attacks/LightningStrikes.h"
 #include "game/core/GM.h"
+#include "game/core/HiddenLevelController.h"
 
 namespace game {
 namespace {
@@ -131,6 +132,17 @@ TEST_F(ShotTest, EnemyMissilesTurnTowardTheHeroAndHitHimOnce) {
     ASSERT_TRUE(WaitUntil([] { return Live(Kind::HommingMagic3) == 0; }));
     EXPECT_EQ(Hero().hitsTaken, 1);
     EXPECT_LT(Hero().hp, Hero().maxHP);
+}
+
+TEST_F(ShotTest, TheCloakBossMissileBurnsLongerInLaterChallenges) {
+    for (const auto& [level, fuse] : {std::pair{0, 0.5}, {2, 1.5}, {3, 4.0}}) {
+        HiddenLevelController::instance->hiddenLevel = level;
+        Generator::SpawnObj(Kind::HommingMagic1, Near(200, 10), {-1, 20}, Hero().tf);
+        WaitScaled(fuse - 0.05);
+        EXPECT_EQ(Live(Kind::HommingMagic1), 1) << level;
+        WaitScaled(0.1);
+        EXPECT_EQ(Live(Kind::HommingMagic1), 0) << level;
+    }
 }
 
 TEST_F(ShotTest, TheStaffsBallStrikesSixTimes) {
