@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <type_traits>
 
 #include "content/Building.h"
@@ -14,7 +15,7 @@ void BuildEnemyBody(TypeOfEnemy& enemy, int enemyNumber);
 /// Defines the kind of "Enemy<number>". `dress` adds what only this enemy has.
 template <class Script>
 void DefineEnemy(Pool& pool, Kind kind, int enemyNumber, int copies,
-                 std::type_identity_t<void (*)(Script&)> dress = nullptr) {
+                 std::type_identity_t<std::function<void(Script&)>> dress = nullptr) {
     const auto build = [enemyNumber, dress](GameObject& object) {
         Script& enemy = object.Add<Script>();
         BuildEnemyBody(enemy, enemyNumber);

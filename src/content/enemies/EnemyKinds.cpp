@@ -19,11 +19,25 @@
 #include "game/enemies/Enemy9.h"
 #include "game/enemies/UnknownBox.h"
 #include "game/fighters/GroundShadow.h"
+#include "game/fighters/rig/Figure.h"
 
 namespace content {
 namespace {
 
 constexpr Vec2 kBoxSize{3.25f, 3.25f};
+
+ParticleSystem& AddSparks(Brawler& brawler, RigPoint hand, const std::string& effect) {
+    auto& sparks = brawler.at->points[hand]->AddChild("Sparks").Add<ParticleSystem>(effect);
+    sparks.sortingLayer = brawler.sortingLayer;
+    sparks.sortingOrder = FigureOrder::kSwing;
+    return sparks;
+}
+
+void Electrify(Brawler& brawler) {
+    for (const RigPoint hand : {kNearHand, kFarHand}) AddSparks(brawler, hand, "bracers-idle");
+    brawler.PS_ElectricParticle = &AddSparks(brawler, kNearHand, "bracers-charge");
+    brawler.PS_ElectricParticle->playOnEnable = false;
+}
 
 void BuildBox(GameObject& object) {
     auto& box = object.Add<UnknownBox>();
@@ -50,13 +64,13 @@ void DefineEnemies(Pool& pool) {
     DefineEnemy<Enemy10>(pool, Kind::Enemy10, 10, 6);
     DefineEnemy<Enemy11>(pool, Kind::Enemy11, 11, 4);
     DefineEnemy<Enemy12>(pool, Kind::Enemy12, 12, 4);
-    DefineEnemy<Enemy13>(pool, Kind::Enemy13, 13, 4);
+    DefineEnemy<Enemy13>(pool, Kind::Enemy13, 13, 4, Electrify);
     DefineEnemy<Enemy14>(pool, Kind::Enemy14, 14, 4);
     DefineEnemy<Enemy15>(pool, Kind::Enemy15, 15, 4);
     DefineEnemy<Enemy16>(pool, Kind::Enemy16, 16, 4);
     DefineEnemy<Enemy17>(pool, Kind::Enemy17, 17, 4);
     DefineEnemy<Enemy18>(pool, Kind::Enemy18, 18, 4);
-    DefineEnemy<Enemy19>(pool, Kind::Enemy19, 19, 4);
+    DefineEnemy<Enemy19>(pool, Kind::Enemy19, 19, 4, Electrify);
     DefineEnemy<Enemy20>(pool, Kind::Enemy20, 20, 4);
     // Waves do not wait for anything with "Obj" in its name.
     pool.Define(Kind::UnknownBox, 2, {"EnemyObjBox", BuildBox});

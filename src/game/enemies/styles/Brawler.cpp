@@ -78,6 +78,7 @@ bool Brawler::HeroIsInPunchRange() const {
 void Brawler::DashPunch() {
     BeginMove(kDashPunch);
     ShowAttackZone(Zone::BoxCol, kPunchWarning.x, kPunchWarning.y);
+    PS_ElectricParticle->Play();
     Audio::Play(Sfx::PunchCharge);
     WindUp(punchWindUp_);
 }
@@ -96,6 +97,7 @@ Routine Brawler::IE_Dash(float speed) {
 
 void Brawler::Slam() {
     BeginMove(kSlam);
+    PS_ElectricParticle->Play();
 }
 
 Routine Brawler::IE_KeepBelowCeiling() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/particles/ParticleSystem.h"
 #include "game/enemies/TypeOfEnemy.h"
 
 namespace game {
@@ -7,6 +8,8 @@ namespace game {
 /// A bare-handed area boss with electric bracers. He darts about, punches from far off, and drops on a flying hero.
 class Brawler : public TypeOfEnemy {
 public:
+    ParticleSystem* PS_ElectricParticle = nullptr;
+
     void Damaged(const AttackInfo& attackInfo) override;
     /// At the top of the slam, out of sight, he moves over the hero.
     void JumpingGroundAttack() override { tf->SetPosition({Hero().Position().x, Position().y}); }

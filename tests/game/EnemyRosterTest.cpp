@@ -1,0 +1,140 @@
+// What must hold for every enemy of the areas.
+
+#include <set>
+
+#include "EnemyTest.h"
+
+namespace game {
+namespace {
+
+struct Member {
+    std::string name;
+    Kind kind;
+    /// The clips of the moves that he has from the sixth area on, and what they shoot.
+    std::vector<std::string> moves;
+    std::vector<Kind> shots = {};
+    /// For each number of the area. Those who pay 1000 drop a gem too.
+    int points = 1000;
+    int spawnValue = 1;
+};
+
+const Member kRoster[] = {
+    {"Enemy1", Kind::Enemy1, {"swordCut", "swordRise"}, {}, 100},
+    {"Enemy2", Kind::Enemy2, {"axeChop", "axeWheel"}, {}, 100},
+    {"Enemy5", Kind::Enemy5, {"bowShot"}, {Kind::Arrow1}, 100},
+    {"Enemy9", Kind::Enemy9, {"guardWalk", "guard", "cross"}, {}, 200},
+    {"Enemy10Sword", Kind::Enemy10, {"spinLeap", "swordCut"}},
+    {"Enemy10Axe", Kind::Enemy10, {"spinLeap", "axeChop"}, {}, 1000, 2},
+    {"Enemy10Spear", Kind::Enemy10, {"spinLeap", "spearThrust"}, {}, 1000, 3},
+    {"Enemy10Hammer", Kind::Enemy10, {"spinLeap", "hammerSmash"}, {}, 1000, 4},
+    {"Enemy11", Kind::Enemy11, {"bowShot", "fanShot"}, {Kind::Arrow1}},
+    {"Enemy12", Kind::Enemy12, {"staffCast", "handLightning"}, {Kind::Lightning1, Kind::Lightning2}},
+    {"Enemy13", Kind::Enemy13, {"cross", "dashPunch", "dash", "slam"}, {Kind::Blast}},
+    {"Enemy14", Kind::Enemy14, {"spinLeap", "swordCut", "homingCast", "guard"}, {Kind::HommingMagic3}},
+    {"Enemy15", Kind::Enemy15, {"spinLeap", "hexedChop", "hexedWheel", "guard"}, {Kind::HommingMagic3}},
+    {"Enemy16", Kind::Enemy16, {"spinLeap", "stomp", "hammerSmash", "guard"}, {Kind::HommingMagic3}},
+    {"Enemy17", Kind::Enemy17, {"spinLeap", "spearDash", "spearThrust", "guard"}, {Kind::GroundCrack}},
+    {"Enemy18", Kind::Enemy18, {"bowShot", "fanShot", "dodgeRoll"}, {Kind::Arrow1}},
+    {"Enemy19", Kind::Enemy19, {"cross", "dashPunch", "dash", "slam", "backLeap", "backDash"}, {Kind::Blast}},
+    {"Enemy20",
+     Kind::Enemy20,
+     {"staffCast", "handLightning", "ringCast"},
+     {Kind::Lightning1, Kind::Lightning2, Kind::HommingMagic3}},
+};
+
+class EnemyRosterTest : public EnemyTest, public testing::WithParamInterface<Member> {
+protected:
+    static constexpr int kArea = 6;
+
+    void SetUp() override {
+        EnemyTest::SetUp();
+        SetStage(kArea, 2);
+    }
+
+    static TypeOfEnemy& MeetHim(float xFromHero = 27) {
+        TypeOfEnemy& enemy = Meet(GetParam().kind, GetParam().spawnValue, xFromHero);
+        MakeTireless(enemy);
+        return enemy;
+    }
+
+    /// Whether he gets at a hero who does nothing, without ever leaving the world.
+    bool HurtsTheHero(TypeOfEnemy& enemy) {
+        while (GetParam().kind == Kind::Enemy9 && enemy.SCRT_WeaponAbility) Hit(enemy, 200);
+        const int hitsBefore = Hero().hitsTaken;
+        Rect been{enemy.Position(), enemy.Position()};
+        const auto hurt = [&] {
+            been.min.y = std::min(been.min.y, enemy.Position().y);
+            been.max.y = std::max(been.max.y, enemy.Position().y);
+            return Hero().hitsTaken > hitsBefore + 1 && Calc::IsVisibleCharacterOnScreen(enemy.Position(), 0);
+        };
+        const bool didHurt = WaitUntil(hurt, 20);
+        EXPECT_GT(been.min.y, -5);
+        EXPECT_LT(been.max.y, 56);
+        return didHurt;
+    }
+
+    /// A fresh life of his, caught some way into a move.
+    TypeOfEnemy& CaughtIn(const std::string& move, float time) {
+        TypeOfEnemy& enemy = MeetHim();
+        EXPECT_TRUE(FightUntil([&] { return Plays(enemy, move) && enemy.at->NormalizedTime() > time; }));
+        return enemy;
+    }
+};
+
+TEST_P(EnemyRosterTest, HurtsAnIdleHeroFromEitherSide) {
+    for (const float side : {-27.f, 27.f}) EXPECT_TRUE(HurtsTheHero(MeetHim(side))) << side;
+}
+
+TEST_P(EnemyRosterTest, UsesEveryMove) {
+    const TypeOfEnemy& enemy = MeetHim();
+    std::set<std::string> unseen(GetParam().moves.begin(), GetParam().moves.end());
+    const auto hasShot = [](Kind kind) { return Spawned(kind) > 0; };
+    FightUntil([&] {
+        unseen.erase(enemy.at->Clip().name);
+        return unseen.empty() && std::ranges::all_of(GetParam().shots, hasShot);
+    });
+    EXPECT_EQ(unseen, std::set<std::string>{});
+    EXPECT_TRUE(std::ranges::all_of(GetParam().shots, hasShot));
+}
+
+TEST_P(EnemyRosterTest, FightsOnAfterAStunInAnyMove) {
+    for (const std::string& move : GetParam().moves) {
+        SCOPED_TRACE(move);
+        TypeOfEnemy& enemy = CaughtIn(move, 0.1f);
+        Hit(enemy, 1);
+        enemy.SetFreezingTIme(1);
+        WaitScaled(0.9);
+        EXPECT_FALSE(enemy.COL_AttackZone->Enabled() || enemy.COL_AttackZoneCircle->Enabled());
+        EXPECT_TRUE(enemy.COL_HitBox->Enabled());
+        EXPECT_TRUE(HurtsTheHero(enemy));
+    }
+}
+
+TEST_P(EnemyRosterTest, DiesInAnyMovePaysAndComesBackWhole) {
+    for (const std::string& move : GetParam().moves) {
+        SCOPED_TRACE(move);
+        TypeOfEnemy& enemy = CaughtIn(move, 0.13f);
+        const int gemsBefore = Spawned(Kind::Gem);
+        for (int blow = 0; blow < 5 && enemy.IsAlive(); ++blow) {
+            enemy.hp = 1;
+            Hit(enemy, 200);
+        }
+        ASSERT_FALSE(AllObjectsInfo::enemy[0].IsAlive());
+
+        WaitScaled(2.9);
+        EXPECT_EQ(Spawned(Kind::Gem) - gemsBefore, GetParam().points == 1000);
+        EXPECT_FALSE(enemy.COL_HitBox->Enabled());
+        EXPECT_GT(enemy.TF_CenterBone->Position().y, 0);
+        EXPECT_NE(AllObjectsInfo::SCRT_EnemyList[0], nullptr);
+        WaitScaled(0.3);
+        EXPECT_EQ(AllObjectsInfo::SCRT_EnemyList[0], nullptr);
+
+        ASSERT_EQ(&MeetHim(), &enemy);
+        EXPECT_TRUE(HurtsTheHero(enemy));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EnemyRosterTest, testing::ValuesIn(kRoster), [](const auto& row) { return row.param.name; });
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,181 @@
+// The rules by which the enemies differ.
+
+#include "EnemyTest.h"
+#include "game/core/data/VariousInfo.h"
+#include "game/fighters/WeaponAbility.h"
+#include "game/fighters/rig/Cloak.h"
+
+namespace game {
+namespace {
+
+using EnemyRulesTest = EnemyTest;
+
+TEST_F(EnemyRulesTest, AreaBossesComeBackBetterArmed) {
+    struct Case {
+        Kind kind;
+        int value;
+        std::array<int, 7> weapons;
+    };
+    const Case cases[] = {
+        {Kind::Enemy10, 2, {2, 8, 14, 20, 26, 26, 26}},   {Kind::Enemy10, 4, {4, 10, 16, 22, 28, 28, 28}},
+        {Kind::Enemy11, 0, {5, 11, 17, 23, 29, 35, 35}},  {Kind::Enemy12, 0, {6, 12, 18, 24, 30, 30, 30}},
+        {Kind::Enemy13, 0, {}},                           {Kind::Enemy14, 0, {19, 25, 31, 37, 43, 43, 43}},
+        {Kind::Enemy15, 0, {20, 26, 32, 38, 44, 44, 44}}, {Kind::Enemy16, 0, {22, 28, 34, 40, 46, 46, 46}},
+        {Kind::Enemy17, 0, {21, 27, 33, 39, 45, 45, 45}}, {Kind::Enemy18, 0, {23, 29, 35, 41, 47, 47, 47}},
+        {Kind::Enemy19, 0, {}},                           {Kind::Enemy20, 0, {24, 30, 36, 42, 48, 48, 48}},
+    };
+    for (const auto& [kind, value, weapons] : cases) {
+        for (int visit = 0; visit < std::ssize(weapons); ++visit) {
+            const TypeOfEnemy& boss = Meet(kind, value);
+            EXPECT_EQ(boss.grabingWeaponID, weapons[visit]) << boss.tf->name;
+            if (!boss.SCRT_Cloak) continue;
+            EXPECT_EQ(boss.SCRT_Cloak->color, VariousInfo::cloakInfo[std::min(visit + 1, 4)].c) << boss.tf->name;
+        }
+    }
+}
+
+TEST_F(EnemyRulesTest, TheVeryFirstStageSoftensThoseWhoFightUpClose) {
+    const std::pair<Kind, float> cases[] = {{Kind::Enemy10, 100}, {Kind::Enemy11, 40},  {Kind::Enemy12, 40},
+                                            {Kind::Enemy13, 100}, {Kind::Enemy16, 100}, {Kind::Enemy18, 40}};
+    for (const auto& [kind, inFirstStage] : cases) {
+        SetStage(1, 1);
+        EXPECT_NEAR(Hit(Meet(kind), 40), inFirstStage, 0.01f);
+        SetStage(1, 2);
+        EXPECT_NEAR(Hit(Meet(kind), 40), 40, 0.01f);
+        SetStage(2, 1);
+        EXPECT_NEAR(Hit(Meet(kind), 40), 40, 0.01f);
+    }
+}
+
+TEST_F(EnemyRulesTest, ACloakedLeaperParriesThreeBlowsAndAnswersTheFourth) {
+    SetStage(3, 1);
+    TypeOfEnemy& untrained = Meet(Kind::Enemy14);
+    for (int blow = 0; blow < 30; ++blow) ASSERT_GT(Hit(untrained, 1), 0);
+
+    SetStage(4, 1);
+    TypeOfEnemy& fighter = Meet(Kind::Enemy14);
+    while (Hit(fighter, 1, {20, 10}) > 0) ASSERT_TRUE(fighter.IsAlive());
+    EXPECT_NEAR(fighter.rb->Velocity().x, 6, 0.01f);
+    EXPECT_EQ(fighter.rb->Velocity().y, 0);
+    EXPECT_EQ(Hit(fighter, 10), 0);
+    EXPECT_EQ(Hit(fighter, 10), 0);
+    EXPECT_NEAR(Hit(fighter, 10), 10, 0.01f);
+    EXPECT_TRUE(fighter.attackingNow);
+    for (int blow = 0; blow < 30; ++blow) ASSERT_GT(Hit(fighter, 1), 0) << "he cannot parry while he attacks";
+}
+
+TEST_F(EnemyRulesTest, AShieldFallsToTheBlowAfterTheOneThatSpendsIt) {
+    for (const auto& [shield, blocks] : {std::pair{0, 2}, {1, 5}, {3, 5}}) {
+        TypeOfEnemy& bearer = Meet(Kind::Enemy9, shield);
+        for (int blow = 0; blow < blocks; ++blow) {
+            EXPECT_NE(bearer.SCRT_WeaponAbility, nullptr);
+            EXPECT_EQ(Hit(bearer, 100, {30, 0}), 0);
+            EXPECT_EQ(bearer.rb->Velocity().x, 15);
+        }
+        EXPECT_NEAR(Hit(bearer, 5), 5, 0.01f);
+    }
+}
+
+TEST_F(EnemyRulesTest, AShieldBearerOnlyPushes) {
+    const TypeOfEnemy& bearer = Meet(Kind::Enemy9);
+    WaitScaled(10);
+    EXPECT_LT(Distance(bearer.Position(), Hero().Position()), 10);
+    EXPECT_EQ(Hero().hitsTaken, 0);
+}
+
+TEST_F(EnemyRulesTest, SomeMovesWaitForALaterArea) {
+    struct Case {
+        Kind kind;
+        int lastAreaWithout;
+        std::string_view move;
+    };
+    const Case cases[] = {{Kind::Enemy11, 1, "fanShot"},       {Kind::Enemy12, 2, "handLightning"},
+                          {Kind::Enemy20, 2, "handLightning"}, {Kind::Enemy13, 3, "slam"},
+                          {Kind::Enemy19, 1, "backDash"}};
+    for (const Case& row : cases) {
+        for (const int area : {row.lastAreaWithout, row.lastAreaWithout + 1}) {
+            SetStage(area, 2);
+            TypeOfEnemy& enemy = Meet(row.kind);
+            MakeTireless(enemy);
+            EXPECT_EQ(FightUntil([&] { return Plays(enemy, row.move); }, 80), area > row.lastAreaWithout) << row.move;
+        }
+    }
+}
+
+TEST_F(EnemyRulesTest, VolleysHaveTheirNumberOfShots) {
+    struct Case {
+        Kind kind;
+        int area;
+        std::string_view move;
+        Kind shot;
+        int count;
+    };
+    const Case cases[] = {
+        {Kind::Enemy11, 2, "fanShot", Kind::Arrow1, 2},         {Kind::Enemy11, 3, "fanShot", Kind::Arrow1, 3},
+        {Kind::Enemy18, 1, "fanShot", Kind::Arrow1, 3},         {Kind::Enemy16, 1, "stomp", Kind::HommingMagic3, 4},
+        {Kind::Enemy20, 1, "ringCast", Kind::HommingMagic3, 8},
+    };
+    for (const Case& row : cases) {
+        SetStage(row.area, 13);
+        TypeOfEnemy& enemy = Meet(row.kind);
+        MakeTireless(enemy);
+        int before = Spawned(row.shot);
+        ASSERT_TRUE(FightUntil([&] {
+            if (!Plays(enemy, row.move)) before = Spawned(row.shot);
+            return Spawned(row.shot) > before;
+        }));
+        EXPECT_EQ(Spawned(row.shot) - before, row.count) << row.move;
+    }
+}
+
+TEST_F(EnemyRulesTest, TheSpearmanDashesAlongHisWarningAndStaysInView) {
+    SetStage(1, 10);
+    for (const float side : {-1.f, 1.f}) {
+        TypeOfEnemy& spearman = Meet(Kind::Enemy17);
+        MakeTireless(spearman);
+        ASSERT_TRUE(FightUntil([&] {
+            const bool windsUp = Plays(spearman, "spearDash") && spearman.at->NormalizedTime() < 0.05f;
+            return windsUp && spearman.Facing() == side;
+        }));
+        const Vec2 warned = spearman.COL_AttackZone->tf->Position() - spearman.TF_AttackZone->Position();
+        ASSERT_TRUE(WaitUntil([&] { return spearman.COL_AttackZoneCircle->Enabled(); }));
+        EXPECT_NEAR(DeltaAngle(warned.Angle(), spearman.rb->Velocity().Angle()), 0, 2);
+
+        WaitUntil([&] {
+            EXPECT_TRUE(Calc::IsVisibleCharacterOnScreen(spearman.Position(), -3));
+            return !Plays(spearman, "spearDash");
+        });
+    }
+}
+
+TEST_F(EnemyRulesTest, ASlamCannotBeStoppedAtTakeOffAndFallsOnTheHero) {
+    SetStage(4, 1);
+    TypeOfEnemy& brawler = Meet(Kind::Enemy13);
+    MakeTireless(brawler);
+    ASSERT_TRUE(FightUntil([&] { return Plays(brawler, "slam") && brawler.at->NormalizedTime() > 0.06f; }));
+    EXPECT_EQ(Hit(brawler, 100), 0);
+
+    ASSERT_TRUE(WaitUntil([&] { return brawler.at->NormalizedTime() > 0.2f; }));
+    EXPECT_NEAR(brawler.Position().x, Hero().Position().x, 0.5f);
+    EXPECT_NEAR(brawler.Position().y, 50, 1);
+    EXPECT_GT(Hit(brawler, 100), 0);
+    EXPECT_TRUE(WaitUntil([] { return Spawned(Kind::Blast) == 1; }, 2));
+}
+
+TEST_F(EnemyRulesTest, TheBoxDropsBreaksAndFreesItsSlotAtOnce) {
+    for (int life = 0; life < 2; ++life) {
+        Generator::SpawnObj(Kind::UnknownBox, {12, 3});
+        const Enemy& box = AllObjectsInfo::enemy[0];
+        EXPECT_EQ(box.pos, Vec2(0, 19));
+        EXPECT_EQ(box.hp, 300);
+        WaitScaled(2);
+        EXPECT_NEAR(box.pos.y, 1.6f, 0.1f);
+        EXPECT_TRUE(FightUntil([&] { return !box.IsAlive(); }));
+        EXPECT_EQ(AllObjectsInfo::SCRT_EnemyList[0], nullptr);
+        EXPECT_EQ(Live(Kind::UnknownBox), 0);
+    }
+    EXPECT_EQ(GM::instance->score, 0);
+}
+
+}  // namespace
+}  // namespace game
