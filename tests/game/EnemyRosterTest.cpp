@@ -42,6 +42,10 @@ const Member kRoster[] = {
      {Kind::Lightning1, Kind::Lightning2, Kind::HommingMagic3}},
 };
 
+void PrintTo(const Member& member, std::ostream* out) {
+    *out << member.name;
+}
+
 class EnemyRosterTest : public EnemyTest, public testing::WithParamInterface<Member> {
 protected:
     static constexpr int kArea = 6;
@@ -134,7 +138,7 @@ TEST_P(EnemyRosterTest, DiesInAnyMovePaysAndComesBackWhole) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, EnemyRosterTest, testing::ValuesIn(kRoster), [](const auto& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(, EnemyRosterTest, testing::ValuesIn(kRoster), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace game

@@ -17,12 +17,18 @@ TEST_F(EnemyRulesTest, AreaBossesComeBackBetterArmed) {
         std::array<int, 7> weapons;
     };
     const Case cases[] = {
-        {Kind::Enemy10, 2, {2, 8, 14, 20, 26, 26, 26}},   {Kind::Enemy10, 4, {4, 10, 16, 22, 28, 28, 28}},
-        {Kind::Enemy11, 0, {5, 11, 17, 23, 29, 35, 35}},  {Kind::Enemy12, 0, {6, 12, 18, 24, 30, 30, 30}},
-        {Kind::Enemy13, 0, {}},                           {Kind::Enemy14, 0, {19, 25, 31, 37, 43, 43, 43}},
-        {Kind::Enemy15, 0, {20, 26, 32, 38, 44, 44, 44}}, {Kind::Enemy16, 0, {22, 28, 34, 40, 46, 46, 46}},
-        {Kind::Enemy17, 0, {21, 27, 33, 39, 45, 45, 45}}, {Kind::Enemy18, 0, {23, 29, 35, 41, 47, 47, 47}},
-        {Kind::Enemy19, 0, {}},                           {Kind::Enemy20, 0, {24, 30, 36, 42, 48, 48, 48}},
+        {Kind::Enemy10, 2, {2, 8, 14, 20, 26, 26, 26}},
+        {Kind::Enemy10, 4, {4, 10, 16, 22, 28, 28, 28}},
+        {Kind::Enemy11, 0, {5, 11, 17, 23, 29, 35, 35}},
+        {Kind::Enemy12, 0, {6, 12, 18, 24, 30, 30, 30}},
+        {Kind::Enemy13, 0, {}},
+        {Kind::Enemy14, 0, {19, 25, 31, 37, 43, 43, 43}},
+        {Kind::Enemy15, 0, {20, 26, 32, 38, 44, 44, 44}},
+        {Kind::Enemy16, 0, {22, 28, 34, 40, 46, 46, 46}},
+        {Kind::Enemy17, 0, {21, 27, 33, 39, 45, 45, 45}},
+        {Kind::Enemy18, 0, {23, 29, 35, 41, 47, 47, 47}},
+        {Kind::Enemy19, 0, {}},
+        {Kind::Enemy20, 0, {24, 30, 36, 42, 48, 48, 48}},
     };
     for (const auto& [kind, value, weapons] : cases) {
         for (int visit = 0; visit < std::ssize(weapons); ++visit) {
@@ -89,8 +95,10 @@ TEST_F(EnemyRulesTest, SomeMovesWaitForALaterArea) {
         int lastAreaWithout;
         std::string_view move;
     };
-    const Case cases[] = {{Kind::Enemy11, 1, "fanShot"},       {Kind::Enemy12, 2, "handLightning"},
-                          {Kind::Enemy20, 2, "handLightning"}, {Kind::Enemy13, 3, "slam"},
+    const Case cases[] = {{Kind::Enemy11, 1, "fanShot"},
+                          {Kind::Enemy12, 2, "handLightning"},
+                          {Kind::Enemy20, 2, "handLightning"},
+                          {Kind::Enemy13, 3, "slam"},
                           {Kind::Enemy19, 1, "backDash"}};
     for (const Case& row : cases) {
         for (const int area : {row.lastAreaWithout, row.lastAreaWithout + 1}) {

@@ -44,7 +44,8 @@ protected:
             if (WaitUntil(done, player_.Float(0.1f, 1.5f))) return true;
             const Vec2 target = AllObjectsInfo::enemy[0].pos;
             const bool strikes = player_.Int(0, 2) == 0 && Calc::IsVisibleCharacterOnScreen(target, 1);
-            const Vec2 pixel = PixelOf(strikes ? target : Vec2{Cam::X() + player_.Float(-18, 18), player_.Float(1, 13)});
+            const Vec2 pixel =
+                PixelOf(strikes ? target : Vec2{Cam::X() + player_.Float(-18, 18), player_.Float(1, 13)});
             for (const auto event : {Input::Event::Press, Input::Event::Release}) {
                 Touch(event, pixel);
                 RunFrame();

@@ -203,6 +203,8 @@ void Humanoid::ResetBody() {
     freezingTime = 0;
     IKDynamicOn(false);
     at->SetEnabled(true);
+    // A corpse holds its last pose, and would go on holding it.
+    at->Play(Kolvarin::Idle, 0);
     SlowMotionControl(0);
     COL_HitBox->SetEnabled(true);
     AttackZoneColOff();
