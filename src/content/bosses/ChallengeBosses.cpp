@@ -4,6 +4,7 @@
 #include "content/bosses/Ornaments.h"
 #include "content/enemies/EnemyBody.h"
 #include "engine/animation/PropertyAnimator.h"
+#include "engine/draw/TrailRenderer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/bosses/Enemy100.h"
 #include "game/bosses/Enemy101.h"
@@ -36,6 +37,7 @@ void AddEffect(GameObject& object, const std::string& effect, SortingLayer layer
 }
 
 void DressCloakBoss(Enemy100& boss) {
+    boss.Trail_Body->color = Color::Hex(0xFF4FD8);
     AddOrnament(boss, "bosses/cloak/far-wing", Shoulder, kBehindCloak - 1).sway = -5;
     AddOrnament(boss, "bosses/cloak/wing", Shoulder, kBehindCloak).sway = 7;
     AddOrnament(boss, "bosses/cloak/mantle", Shoulder, kOnBody);
@@ -58,6 +60,7 @@ void DressBracersBoss(Enemy101& boss) {
 }
 
 void DressBootsBoss(Enemy102& boss) {
+    boss.Trail_Body->color = Color::Hex(0x7BD957);
     AddOrnament(boss, "bosses/boots/quiver", Shoulder, kBehindBody);
     AddOrnament(boss, "bosses/boots/antlers", Head, kBehindBody);
     AddOrnament(boss, "bosses/boots/ruff", Shoulder, kOnBody);

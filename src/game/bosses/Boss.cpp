@@ -11,8 +11,6 @@ namespace game {
 namespace {
 
 constexpr float kBossHpMultiply = 1.15f;
-constexpr float kChestHeight = 2;
-constexpr float kLeapRange = 10;
 
 }  // namespace
 
@@ -101,16 +99,12 @@ void Boss::MoveToThePosition(Vec2 touchedPos, Vec2 velocity) {
     rb->SetVelocity(velocity);
     at->Play(Kolvarin::Dash, 0);
     BodyTrailSwtich(kDashTrail);
-    LookAtTheTarget(touchedPos);
-    tf->SetPosition({touchedPos.x, touchedPos.y - kChestHeight});
-}
-
-void Boss::LookAtTheTarget(Vec2 point) {
-    if (point.x != Position().x) FaceRight(point.x > Position().x);
+    FaceRight(touchedPos.x > Position().x);
+    tf->SetPosition(touchedPos - kChest);
 }
 
 bool Boss::HasReasonToLeap(bool fromAfar) const {
-    if (Calc::IsTherePlayerInTheEnemyRangeOfAttack(Slot(), attackRange, kLeapRange)) return HeroIsNearAndAbove();
+    if (HeroIsWithin(kLeapRange)) return HeroIsNearAndAbove();
     return fromAfar && IsVisible();
 }
 
@@ -120,13 +114,11 @@ void Boss::JumpToThePlayer() {
 }
 
 void Boss::HopTowardTheHero(int ahead, int up) {
-    rb->SetVelocity({SideOfTheHero() * static_cast<float>(ahead), static_cast<float>(up)});
+    rb->SetVelocity({SideOfHero() * static_cast<float>(ahead), static_cast<float>(up)});
 }
 
 void Boss::StartMove(Kolvarin::State state, float normalizedTime) {
-    attackingNow = true;
-    justStartedMove = true;
-    at->Play(state, normalizedTime);
+    BeginMove(state, normalizedTime);
     ShowAttackZone(Zone::CircleCol);
 }
 

@@ -47,15 +47,12 @@ protected:
 
     /// Vanishes, and reappears with his chest at the point.
     void MoveToThePosition(Vec2 touchedPos, Vec2 velocity = {0, 10});
-    void LookAtTheTarget(Vec2 point);
     /// Whether the hero is near and above him, or, if `fromAfar`, far off while he himself is in view.
     bool HasReasonToLeap(bool fromAfar) const;
     void JumpToThePlayer();
     void HopTowardTheHero(int ahead, int up);
     /// Starts a move of his own, with the round warning. It lasts until its clip ends the attack.
     void StartMove(Kolvarin::State state, float normalizedTime = 0);
-    /// 1 if the hero is to his right, else -1.
-    float SideOfTheHero() const { return Hero().Position().x > Position().x ? 1.f : -1.f; }
 
     // Being hit, and dying
 

@@ -16,6 +16,8 @@ constexpr int kHelm = 7;
 constexpr int kFirstHelmColour = 10;
 constexpr int kMostDashesInARow = 2;
 constexpr int kOneInCasts = 5;
+constexpr Vec2 kHerosHeart{0, 2.5f};
+constexpr float kBelowTheHero = 0.2f;
 constexpr float kCastSpread = 20;
 constexpr float kBoltPowerShare = 0.8f;
 
@@ -68,10 +70,10 @@ Routine Enemy100::IE_ZorrinInvincibility() {
 void Enemy100::DashAtTheHero() {
     ++meleeAttackCount_;
     currentOnTheFloorFlag = true;
-    const Vec2 target = Hero().Position() + Vec2{0, 2.5f};
-    const bool inReach = Distance(target, Position()) < attackRange.x;
-    const float x = inReach ? Position().x : target.x - SideOfTheHero() * (Hero().hitSize + attackRange.x);
-    Blink({x, target.y - 0.7f});
+    const Vec2 hero = Hero().Position();
+    const bool inReach = Distance(hero + kHerosHeart, Position()) < attackRange.x;
+    const float x = inReach ? Position().x : hero.x - SideOfHero() * (Hero().hitSize + attackRange.x);
+    Blink(Vec2{x, hero.y - kBelowTheHero} + kChest);
     LookAtThePlayer();
     Attack();
 }
@@ -81,10 +83,9 @@ void Enemy100::CastFromTheSky() {
     Blink({Cam::X() + Random::Float(-kCastSpread, kCastSpread), static_cast<float>(Random::Int(4, 16))});
     LookAtThePlayer();
 
-    const float headStart = Level() * 0.01f;
-    StartMove(Kolvarin::SpecialMotionZero, headStart);
+    StartMove(Kolvarin::SpecialMotionZero, Level() * 0.01f);
     Generator::SpawnObj(Kind::Cast, TF_CenterBone->Position());
-    SlowMotionControl(kWindUp - headStart);
+    WindUp(kWindUp, 0.01f);
 }
 
 void Enemy100::ShootHommingMagic1() {

@@ -33,7 +33,7 @@ void Enemy101::Init(int slot, int /*weaponValue*/) {
     SR_Bracers->sprite = Clamped(Sprites::instance->bracersSpriteList, bracers + 1);
     spinAttackSpeed_ = kSlowestSpin + 0.5f * Level() * static_cast<float>(std::min(bracers, 10));
     characterScale = std::min(1.7f + 0.1f * static_cast<float>(bracers), 2.5f);
-    FaceRight(SideOfTheHero() > 0);
+    FaceRight(SideOfHero() > 0);
     ChangeSizeHitBoxCollider(characterScale);
 }
 
@@ -52,8 +52,7 @@ std::string_view Enemy101::OpeningLine() const {
 
 void Enemy101::Decide() {
     if (PlayerInTheEnemyAttackZone(3 * characterScale)) {
-        justStartedMove = true;
-        Attack();
+        Strike();
     } else if (Random::OneIn(2)) {
         bounceCount_ = groundHitCount_ = 0;
         StartMove(Kolvarin::SpecialMotionZero, Level() * 0.005f);
@@ -65,7 +64,7 @@ void Enemy101::Decide() {
 void Enemy101::HitTheGround() {
     ++groundHitCount_;
     StartMove(Kolvarin::FrontPunchL);
-    SlowMotionControl(kWindUp - 0.02f * Level());
+    WindUp(kWindUp);
 }
 
 void Enemy101::EnergyBlastGenerator() {

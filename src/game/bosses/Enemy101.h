@@ -21,7 +21,7 @@ private:
     bool MayDecide() const override { return !CheckAction(); }
     void Decide() override;
     bool IgnoresLanding() const override;
-    Vec2 HitPoint() const override { return Position() + Vec2{0, 2}; }
+    Vec2 HitPoint() const override { return Position() + kChest; }
     void LastBreath() override;
 
     void ChangeMotionOfEnemy();

@@ -14,9 +14,7 @@ namespace game {
 namespace {
 
 constexpr int kArcherBody = 11;
-constexpr int kHood = 4;
 constexpr int kFirstBow = 5;
-constexpr int kWeaponsPerTier = 6;
 constexpr int kBootsPerTier = 3;
 
 constexpr float kTooClose = 12;
@@ -34,11 +32,10 @@ constexpr int kGrenadePower = 500;
 void Enemy102::Init(int slot, int /*weaponValue*/) {
     ArmBoss(slot);
     const int boots = currentUnlockedBootsNumber_ = Saved::currentUnlockedBootsNumber.Get();
-    TakeWeapon(kFirstBow + kWeaponsPerTier * (boots / kBootsPerTier));
+    TakeWeaponAndHelm(kFirstBow, boots / kBootsPerTier);
     ChangeCharacterAnimType(kArcherBody);
     TakeOwnClips();
 
-    SR_Helm->sprite = Sprites::instance->enemyHelmSpriteList[kHood];
     SR_Boots->sprite = Clamped(Sprites::instance->bootsSpriteList, boots + 1);
     WearCloakFor(boots);
 }
@@ -116,7 +113,7 @@ void Enemy102::ShootFan() {
 
 void Enemy102::GenArrow(float angle, float speed) {
     const Vec2 velocity = TowardFacing(Calc::AngleToVelocity(angle)) * speed;
-    Generator::SpawnObj(Kind::Arrow1, Position() + Vec2{0, 2},
+    Generator::SpawnObj(Kind::Arrow1, Position() + kChest,
                         {Layers::EnemyAttacks, AttackPower(), velocity.x, velocity.y, ZoneKind::Plain, 0, 0});
 }
 

@@ -67,11 +67,6 @@ void Enemy103::DecideOnTheFloor() {
     }
 }
 
-void Enemy103::Strike() {
-    justStartedMove = true;
-    Attack();
-}
-
 void Enemy103::WindUpThrow() {
     StartMove(Kolvarin::SpecialMotionZero);
     SlowMotionControl(kThrowWindUp);

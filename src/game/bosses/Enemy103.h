@@ -22,7 +22,6 @@ private:
     void TakeSpear();
     void ReleaseSpear(Vec2 direction, int power);
     void HopOrStrike();
-    void Strike();
     void WindUpThrow();
 
     float spearSpeed_ = 0;
