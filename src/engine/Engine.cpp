@@ -26,6 +26,9 @@ void Engine::Advance(float realSeconds) {
 }
 
 const DrawList& Engine::Draw() {
+    // A scene is not set up until its first frame, so the last picture of the one before it stays.
+    if (scene_.IsJustLoaded()) return painter_.Result();
+
     smoother_.MoveBetweenSteps(time_.StepProgress());
     painter_.Begin(Screen::Size());
     stage_.Draw(painter_);

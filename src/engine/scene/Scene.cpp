@@ -36,6 +36,7 @@ void Scene::TellPause(bool paused) {
 
 void Scene::EndFrame() {
     DeleteDestroyed();
+    justLoaded_ = nextName_.has_value();
     if (!nextName_) return;
 
     // The old scene goes first, so that the managers of the new one find their places free.

@@ -41,6 +41,8 @@ public:
 
     /// Deletes what was destroyed, then loads the scene that was asked for.
     void EndFrame();
+    /// Whether the scene was loaded at the end of the last frame, and its components have yet to start.
+    bool IsJustLoaded() const { return justLoaded_; }
 
 private:
     friend class Component;
@@ -61,6 +63,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> detached_;
     std::unique_ptr<GameObject> top_;
     GameObject* loaded_ = nullptr;
+    bool justLoaded_ = false;
 };
 
 }  // namespace engine

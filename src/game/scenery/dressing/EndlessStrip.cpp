@@ -5,6 +5,8 @@
 namespace game {
 
 void EndlessStrip::Draw(Painter& painter) const {
+    if (!sprite) return;
+
     const Rect view = painter.View();
     const Vec2 origin = tf->Position();
     const float width = sprite->bounds.Size().x / kArtUnitsPerWorldUnit;

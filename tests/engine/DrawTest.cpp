@@ -1,0 +1,114 @@
+#include <gmock/gmock.h>
+
+#include "EngineTest.h"
+#include "engine/data/Data.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/TrailRenderer.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+/// The camera shows 24 pixels a unit, with the origin in the middle of the screen.
+class DrawTest : public EngineTest {
+protected:
+    DrawTest() { MakeWith<Camera>().orthographicSize = 15; }
+
+    /// `mark` comes back as the red of its vertices.
+    static SpriteRenderer& AddSprite(GameObject& parent, int mark, int layer, int order) {
+        auto& renderer = parent.AddChild("Sprite").Add<SpriteRenderer>();
+        renderer.sprite = Picture("effects/glow");
+        renderer.color = Color::Bytes(mark, 0, 0);
+        renderer.sortingLayer = static_cast<SortingLayer>(layer);
+        renderer.sortingOrder = order;
+        return renderer;
+    }
+
+    /// The box, in pixels, around all that is drawn.
+    Rect Drawn() {
+        const auto& vertices = engine.Draw().vertices;
+        const auto x = std::ranges::minmax(vertices, {}, [](const auto& each) { return each.position.x; });
+        const auto y = std::ranges::minmax(vertices, {}, [](const auto& each) { return each.position.y; });
+        return {{x.min.position.x, y.min.position.y}, {x.max.position.x, y.max.position.y}};
+    }
+};
+
+TEST_F(DrawTest, DrawsByLayerAndOrderKeepsGroupsTogetherAndLeavesOutWhatIsUnseen) {
+    Make([](GameObject& top) {
+        AddSprite(top, 7, 2, -9);
+        AddSprite(top, 6, 1, 1);
+        for (const int first : {2, 4}) {
+            GameObject& figure = top.AddChild("Figure");
+            figure.sortsAsOne = true;
+            AddSprite(figure, first + 1, 1, 50);
+            AddSprite(figure, first, 1, -50);
+        }
+        AddSprite(top, 1, 1, -1).blend = Blend::Additive;
+        AddSprite(top, 99, 1, 0).tf->SetLocalPosition({40, 0});
+        AddSprite(top, 99, 1, 0).SetEnabled(false);
+    });
+
+    const DrawList& list = engine.Draw();
+    std::vector<int> marks;
+    for (std::size_t i = 0; i < list.vertices.size(); i += 6) marks.push_back(list.vertices[i].color[0]);
+    EXPECT_THAT(marks, ElementsAre(1, 2, 3, 4, 5, 6, 7));
+    EXPECT_EQ(list.batches.size(), 1u);
+    EXPECT_EQ(list.vertices[0].color[3], 0) << "light covers nothing";
+}
+
+TEST_F(DrawTest, AnEndlessTiledStripDrawsOnlyTheTilesInView) {
+    auto& floor = MakeWith<SpriteRenderer>();
+    floor.sprite = Picture("effects/glow");
+    floor.fit = SpriteRenderer::Fit::Tile;
+    floor.size = Vec2{20000, 2};
+    const float tile = floor.sprite->bounds.Size().x;
+
+    const Rect drawn = Drawn();
+    EXPECT_NEAR(drawn.min.x, -tile / 2, tile / 2 + 0.1f);
+    EXPECT_NEAR(drawn.max.x, 1280 + tile / 2, tile / 2 + 0.1f);
+    EXPECT_NEAR(drawn.Size().y, 48, 0.01f);
+}
+
+TEST_F(DrawTest, APictureShownSmallComesFromASmallerCopy) {
+    auto& weapon = MakeWith<SpriteRenderer>();
+    weapon.sprite = Pictures("gear/weapons")[1];
+    for (const float scale : {1.f, 2.f, 3.f}) {
+        weapon.tf->SetLocalScale(scale);
+        const DrawList& list = engine.Draw();
+        const float texels = (list.vertices[1].uv.x - list.vertices[0].uv.x) * static_cast<float>(list.pages[0].width);
+        EXPECT_NEAR(texels / Drawn().Size().x, 1.35f, 0.5f) << "texels to a pixel at scale " << scale;
+    }
+}
+
+TEST_F(DrawTest, ATrailReachesBackAsFarAsItsTimeAndDiesAtRest) {
+    auto& trail = MakeWith<TrailRenderer>();
+    trail.time = 0.25f;
+    for (int frame = 1; frame <= 50; ++frame) {
+        trail.tf->SetPosition({0.4f * static_cast<float>(frame), 0});
+        Run(0.02f);
+    }
+    EXPECT_NEAR(Drawn().max.x, 640 + 20 * 24, 0.1f);
+    EXPECT_NEAR(Drawn().min.x, 640 + 15 * 24, 0.1f);
+
+    Run(0.3f);
+    EXPECT_TRUE(engine.Draw().vertices.empty());
+}
+
+TEST_F(DrawTest, ANewSceneIsNotDrawnBeforeItHasStarted) {
+    Scene::Register({"Next", [](GameObject& scene) { AddSprite(scene, 1, 0, 0); }});
+    Scene::Load("Next");
+    Run(0.02f);
+    EXPECT_TRUE(engine.Draw().vertices.empty());
+    Run(0.02f);
+    EXPECT_FALSE(engine.Draw().vertices.empty());
+}
+
+TEST_F(DrawTest, AMissingPictureIsNamed) {
+    EXPECT_THAT([] { Picture("gems/99-coal"); },
+                testing::ThrowsMessage<AssetError>(testing::HasSubstr("gems/99-coal")));
+}
+
+}  // namespace
+}  // namespace engine
