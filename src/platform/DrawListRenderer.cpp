@@ -3,6 +3,7 @@
 #include <zstd.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "engine/data/Assets.h"
 #include "platform/Sdl.h"
@@ -20,21 +21,29 @@ constexpr int kRowsInBand = 16;
 /// Unpacks a page's file from the top down.
 class PageReader {
 public:
-    explicit PageReader(const std::string& file) : file_(file), packed_(engine::Assets::ReadFile(file)) {}
+    explicit PageReader(const std::string& name) : name_(name), file_(engine::Assets::PathOf(name), std::ios::binary) {}
 
     void Read(std::span<std::byte> texels) {
         ZSTD_outBuffer output{texels.data(), texels.size(), 0};
         while (output.pos < output.size) {
+            if (input_.pos == input_.size) Refill();
             const std::size_t before = input_.pos + output.pos;
             const bool failed = ZSTD_isError(ZSTD_decompressStream(stream_.get(), &output, &input_));
-            if (failed || input_.pos + output.pos == before) throw engine::AssetError(file_ + ": is not a whole page");
+            if (failed || input_.pos + output.pos == before)
+                throw engine::AssetError(name_ + ": is missing or damaged");
         }
     }
 
 private:
-    std::string file_;
-    std::string packed_;
-    ZSTD_inBuffer input_{packed_.data(), packed_.size(), 0};
+    void Refill() {
+        file_.read(packed_.data(), std::ssize(packed_));
+        input_ = {packed_.data(), static_cast<std::size_t>(file_.gcount()), 0};
+    }
+
+    std::string name_;
+    std::ifstream file_;
+    std::vector<char> packed_ = std::vector<char>(ZSTD_DStreamInSize());
+    ZSTD_inBuffer input_{};
     std::unique_ptr<ZSTD_DStream, std::size_t (*)(ZSTD_DStream*)> stream_{ZSTD_createDStream(), ZSTD_freeDStream};
 };
 
