@@ -11,10 +11,7 @@ constexpr int kStoneCopies = 20;
 static_assert(kStoneCopies <= BackgroundStoneManager::kSlotCount);
 
 void BuildStone(GameObject& object) {
-    auto& stone = object.Add<BackgroundStone>();
-    stone.sr = &AddSprite(object, nullptr, SortingLayers::Background3);
-    stone.SR_Skylight = &AddSprite(object, nullptr, SortingLayers::Background3, BackgroundStone::kOrderBehind);
-    stone.SR_Skylight->blend = Blend::Additive;
+    object.Add<BackgroundStone>().sr = &AddSprite(object, nullptr, SortingLayers::Background3);
 }
 
 void BuildRubble(GameObject& object) {

@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kLargestTilt = 45;
 constexpr float kFrontDrop = 7;
+constexpr int kOrderBehind = 5;
+constexpr Color kGreyBehind{0.7f, 0.7f, 0.7f, 1};
 constexpr float kLeaveDistance = 50;
 
 /// Most areas show any stone anywhere. The last two have pieces that are too bulky to stand before the fighters.
@@ -43,7 +45,6 @@ void BackgroundStone::Init(const Spawn& spawn) {
 
     const Sprites::List pictures = PicturesFor(ShownArea(), foreground);
     if (!pictures.empty()) sr->sprite = Random::Looks().Pick(pictures);
-    SR_Skylight->sprite = foreground ? nullptr : sr->sprite;
     tf->SetLocalRotation(Random::Looks().Int(-kLargestTilt, kLargestTilt));
     foreground ? StandInFront() : StandBehind();
     // Measured last, so that the scale of the copy's previous use has no say in whether it can break.
@@ -56,7 +57,6 @@ void BackgroundStone::Init(const Spawn& spawn) {
 void BackgroundStone::StandInFront() {
     sr->sortingLayer = SortingLayers::Foreground;
     sr->sortingOrder = kOrderInFront;
-    sr->color = kWhite;
     tf->SetLocalScale(1);
     tf->Translate({0, -kFrontDrop});
 }
@@ -64,12 +64,12 @@ void BackgroundStone::StandInFront() {
 void BackgroundStone::StandBehind() {
     sr->sortingLayer = SortingLayers::Background3;
     sr->sortingOrder = kOrderBehind;
-    sr->color = {0.7f, 0.7f, 0.7f, 1};
     tf->SetLocalScale(2);
 }
 
+/// Without the light of the sky, the grey of a stone behind would look like dirt.
 void BackgroundStone::LateUpdate() {
-    SR_Skylight->color = AreaDressing::instance->Skylight();
+    sr->color = foreground ? kWhite : kGreyBehind + AreaDressing::instance->Skylight();
 }
 
 void BackgroundStone::DeActive(bool explosion) {

@@ -9,11 +9,8 @@ namespace game {
 class BackgroundStone : public Component, public Spawnable {
 public:
     static constexpr int kOrderInFront = 20;
-    static constexpr int kOrderBehind = 5;
 
     SpriteRenderer* sr = nullptr;
-    /// Lights a stone behind with the colour of the sky, without which its grey would look like dirt.
-    SpriteRenderer* SR_Skylight = nullptr;
 
     bool foreground = false;
     /// Of the upright box around the stone as it stands.

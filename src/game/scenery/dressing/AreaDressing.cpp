@@ -29,14 +29,14 @@ void AreaDressing::LateUpdate() {
     const AreaLook& look = looks[Background::instance->floorColorSwitch];
     const float darkness = Background::instance->Darkness();
     const SkyColours air = Veiled(look.sky, nightVeil, darkness);
-    DressSky(look, darkness);
+    DressSky(look, air, darkness);
     DressPlanet(look, darkness);
     DressAir(air);
     DressLand(look, air, darkness);
 }
 
-void AreaDressing::DressSky(const AreaLook& look, float darkness) {
-    const auto& [top, upper, lower, horizon] = look.sky;
+void AreaDressing::DressSky(const AreaLook& look, const SkyColours& air, float darkness) {
+    const auto& [top, upper, lower, horizon] = air;
     sky->stops = {{kBeyondView, top}, {kTopY, top},         {kUpperY, upper},
                   {kLowerY, lower},   {kHorizonY, horizon}, {-0.5f, horizon}};
     Background::instance->SR_BackgoundList[Background::kDaylight]->color =
@@ -63,7 +63,7 @@ void AreaDressing::DressAir(const SkyColours& air) {
                    {kHorizonY, air.horizon.WithAlpha(0.56f)},
                    {0, air.horizon.WithAlpha(0.72f)}};
     clouds->color = Lerp(air.lower, air.horizon, 0.6f).WithAlpha(0.55f);
-    skylight_ = Lerp(air.upper, air.lower, 0.45f).WithAlpha(0.33f);
+    skylight_ = Lerp(air.upper, air.lower, 0.45f).WithAlpha(0) * 0.3f;
     for (SpriteRenderer* ship : ships) ship->color = Lerp(Lerp(air.upper, air.lower, 0.4f), kWhite, 0.4f);
 
     const Color fog = Lerp(air.horizon, kWhite, 0.4f);

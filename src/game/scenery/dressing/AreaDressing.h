@@ -37,7 +37,7 @@ struct AreaLook {
 class AreaDressing : public Component, public Singleton<AreaDressing> {
 public:
     std::array<AreaLook, kAreaCount> looks;
-    /// What the night sky lays over the sky of the day; the haze takes the same colours.
+    /// What the night lays over the sky of the day.
     SkyColours nightVeil;
     /// The tint of the land at night.
     Color moonlight;
@@ -65,12 +65,12 @@ public:
     Color Skylight() const { return skylight_; }
 
 private:
-    void DressSky(const AreaLook& look, float darkness);
+    void DressSky(const AreaLook& look, const SkyColours& air, float darkness);
     void DressPlanet(const AreaLook& look, float darkness);
     void DressAir(const SkyColours& air);
     void DressLand(const AreaLook& look, const SkyColours& air, float darkness);
 
-    Color skylight_ = kClear;
+    Color skylight_{0, 0, 0, 0};
 };
 
 }  // namespace game
