@@ -28,8 +28,9 @@ function(kolvarin_precompile target)
     endif()
 endfunction()
 
+# Precompiled headers are too large for the cache to be a gain.
 find_program(CCACHE ccache)
-if(CCACHE)
+if(CCACHE AND NOT KOLVARIN_SANITIZE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
 endif()
 

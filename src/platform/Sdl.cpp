@@ -5,6 +5,10 @@
 
 #include <stdexcept>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace platform {
 namespace {
 
@@ -39,6 +43,10 @@ Display::Video::~Video() {
 }
 
 Display::Display(Kind kind, int width, int height) : video_(kind) {
+#ifdef __SANITIZE_ADDRESS__
+    // The graphics driver never frees some of what it takes as it starts. That is no leak of ours.
+    const __lsan::ScopedDisabler driverMemory;
+#endif
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     // Naming a driver would otherwise switch batching off.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
