@@ -6,7 +6,10 @@
 #include <stdexcept>
 
 #ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
+// Once the graphics driver is unloaded, all that its globals held looks like a leak. So it stays loaded.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
 #endif
 
 namespace platform {
@@ -43,10 +46,6 @@ Display::Video::~Video() {
 }
 
 Display::Display(Kind kind, int width, int height) : video_(kind) {
-#ifdef __SANITIZE_ADDRESS__
-    // The graphics driver never frees some of what it takes as it starts. That is no leak of ours.
-    const __lsan::ScopedDisabler driverMemory;
-#endif
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     // Naming a driver would otherwise switch batching off.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");

@@ -22,6 +22,16 @@ constexpr int HeightFor(int width) {
     return width * 9 / 16;
 }
 
+// Without a window manager nobody answers the request, so the window first takes the screen's place itself.
+void FillScreen(SDL_Window* window) {
+    SDL_Rect screen{};
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &screen) == 0) {
+        SDL_SetWindowSize(window, screen.w, screen.h);
+        SDL_SetWindowPosition(window, screen.x, screen.y);
+    }
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
 }  // namespace
 
 Window::Window(bool fullscreen, const std::filesystem::path& icon)
@@ -37,7 +47,7 @@ Window::Window(bool fullscreen, const std::filesystem::path& icon)
     SDL_FreeSurface(picture);
 
     FitToDesktop();
-    if (fullscreen) SDL_SetWindowFullscreen(display_.Window(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (fullscreen) FillScreen(display_.Window());
     ReadRefreshRate();
 }
 

@@ -34,6 +34,16 @@ TEST(Driver, TheSameSeedAndScriptGiveTheSameGameWhetherItIsDrawnOrNot) {
     EXPECT_NE(HashIn(Drive(before + after, {.seed = 2})), HashIn(report));
 }
 
+// The window draws every frame, those between the loading of a scene and its first set-up too.
+TEST(Driver, EveryMomentOfTheLaunchCanBeDrawn) {
+    Session session({.width = 160, .height = 90, .framesPerSecond = 50});
+    session.Start();
+    EXPECT_TRUE(session.WaitUntil([&] {
+        session.Photograph();
+        return session.ReachedTitle();
+    }));
+}
+
 TEST(Driver, WritesTheStoreByTypeAndKeepsItOnlyInAGivenFolder) {
     const TemporaryFolder folder;
     const SessionSettings kept{.saveFolder = folder / "save"};

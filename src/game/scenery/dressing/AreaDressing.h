@@ -59,6 +59,8 @@ public:
     /// Swallows the lower ends of the floor and of the stones in front, which only the death zoom looks down to.
     GradientBand* abyss = nullptr;
 
+    /// A scene is drawn once before its first update.
+    void OnEnable() override { LateUpdate(); }
     void LateUpdate() override;
 
     /// The light that the sky adds to the stones behind.
