@@ -77,6 +77,8 @@ TEST_P(FirstGameHoldTest, TheFirstTapOnOpenGroundReleasesIt) {
     Launch();
     drive::StartArea(1);
     const int before = Spawned(Kind::Enemy0);
+    Wait(2);
+    Press("CloseControlsHint");
     Wait(4);
     EXPECT_EQ(Spawned(Kind::Enemy0), before);
 

@@ -1,6 +1,11 @@
 #include "content/screens/Screens.h"
 
+#include "content/screens/EndScreens.h"
 #include "content/screens/GoalBanner.h"
+#include "content/screens/Hints.h"
+#include "content/screens/Hud.h"
+#include "content/screens/Markers.h"
+#include "content/screens/NewEquipmentPopup.h"
 #include "content/screens/PauseScreen.h"
 #include "content/screens/QuestRows.h"
 #include "engine/ui/Canvas.h"
@@ -13,11 +18,16 @@ void BuildScreens(GameObject& canvas) {
     canvas.Add<Canvas>();
     canvas.Add<CanvasList>();
     GM& gm = *GM::instance;
-    gm.GO_BloodScreen = &canvas.AddChild("BloodScreen");
+    BuildHud(canvas);
+    BuildMarkers(canvas);
     gm.GO_TapToStart = &canvas.AddChild("TapToStart");
     BuildGoalBanner(canvas);
     BuildQuestRows(canvas);
+    BuildEndScreens(canvas);
+    BuildNewEquipmentPopup(canvas);
+    BuildHints(canvas);
     BuildPause(canvas);
+    BuildFlyingGems(canvas);
 }
 
 }  // namespace content

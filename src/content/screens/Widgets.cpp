@@ -1,5 +1,6 @@
 #include "content/screens/Widgets.h"
 
+#include "engine/animation/PropertyAnimator.h"
 #include "game/screens/Entrance.h"
 #include "game/screens/FontChanger.h"
 #include "game/screens/OnlyTextChangeForLanguage.h"
@@ -58,6 +59,21 @@ Image& AddIcon(GameObject& parent, const Sprite* picture, Box box, Color color) 
     return image;
 }
 
+Image& AddDrawing(GameObject& parent, std::string name, std::string_view picture, Color color) {
+    auto& image = parent.AddChild(std::move(name)).Add<Image>();
+    image.sprite = Picture(picture);
+    image.color = color;
+    return image;
+}
+
+Image& AddTwinklingGem(GameObject& slot) {
+    Image& gem = AddIcon(slot, Pictures("gems").front(), {{}, {1, 1}});
+    gem.tf->name = "Gem";
+    AddIcon(slot, Picture("effects/star"), {{0.15f, 0.15f}, {1.4f, 1.4f}}).tf->name = "Twinkle";
+    slot.Add<PropertyAnimator>("twinkle").usesRealTime = true;
+    return gem;
+}
+
 Image& AddPlate(GameObject& parent, Plate plate, Box box) {
     return AddSliced(parent, kPlates[static_cast<int>(plate)], box);
 }
@@ -108,6 +124,14 @@ Label& AddHeading(GameObject& parent, std::string_view english, Vec2 centre) {
         AddImage(parent, "rule", {centre + Vec2{side * 400, 0}, {200, 10}}, Palette::Gold).tf->SetLocalScale({side, 1});
     }
     return AddCaption(parent, english, {centre, {560, 90}}, {.size = 64, .heading = true, .spacing = 6});
+}
+
+GameObject& AddPrompt(GameObject& parent, std::string_view english, Vec2 centre) {
+    const Lettering lettering{.size = 50, .color = Palette::Gold, .heading = true, .spacing = 3, .outline = 5};
+    GameObject& prompt = AddCaption(parent, english, {centre, {900, 80}}, lettering).Object();
+    prompt.Add<PropertyAnimator>("beckon").usesRealTime = true;
+    prompt.SetActive(false);
+    return prompt;
 }
 
 Button& AddButton(GameObject& parent, std::string name, Box box, std::function<void()> onClick) {

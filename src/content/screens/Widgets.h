@@ -29,6 +29,10 @@ Image& AddImage(GameObject& parent, std::string_view picture, Box box, Color col
 /// Any picture, as large as fits in the box.
 Image& AddIcon(GameObject& parent, const Sprite* picture, Box box, Color color = kWhite);
 Image& AddPatch(GameObject& parent, Box box, Color color);
+/// Any picture, with the size and pivot of its drawing.
+Image& AddDrawing(GameObject& parent, std::string name, std::string_view picture, Color color = kWhite);
+/// Makes `slot` a gem one unit wide, which twinkles when it is switched on. The game chooses the picture.
+Image& AddTwinklingGem(GameObject& slot);
 
 /// Plates have two corners cut, and slabs lean. Gold marks what to press.
 enum class Plate { Navy, Gold, White, Panel, NavySlab, GoldSlab, WhiteSlab };
@@ -60,6 +64,8 @@ Label& AddLabel(GameObject& parent, Box box, const Lettering& lettering);
 Label& AddCaption(GameObject& parent, std::string_view english, Box box, const Lettering& lettering);
 /// A screen's heading between two gold rules.
 Label& AddHeading(GameObject& parent, std::string_view english, Vec2 centre);
+/// A line that asks for a tap. It is hidden until the game switches it on.
+GameObject& AddPrompt(GameObject& parent, std::string_view english, Vec2 centre);
 
 // Controls. The name is the one by which the driver presses it.
 

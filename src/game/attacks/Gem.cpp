@@ -1,10 +1,13 @@
 #include "game/attacks/Gem.h"
 
 #include "game/core/Audio.h"
+#include "game/core/Calc.h"
+#include "game/core/Cam.h"
 #include "game/core/GM.h"
 #include "game/core/Layers.h"
 #include "game/core/YieldInstructionCache.h"
 #include "game/core/data/Sprites.h"
+#include "game/screens/FlyingGemImageForUI.h"
 
 namespace game {
 namespace {
@@ -40,6 +43,9 @@ void Gem::OnTriggerEnter(Collider& other) {
     if (!other.HasTag(Tags::Player)) return;
     ++GM::instance->gemAmountInThisGame;
     Audio::Play(Sfx::GemCollect);
+    const Vec2 aboveTheView{tf->Position().x, Cam::instance->tf->Position().y + Cam::instance->screenSize.y};
+    GM::FlyingGemImageForUI(Calc::WorldPosToCanvasPos(tf->Position()), Calc::WorldPosToCanvasPos(aboveTheView),
+                            gemImageArrayNumber_, FlyingGemImageForUI::kSmall);
     Object().SetActive(false);
 }
 

@@ -6,11 +6,13 @@
 #include "game/core/data/AnimClips.h"
 #include "game/core/data/VariousInfo.h"
 #include "game/fighters/rig/Cloak.h"
+#include "game/screens/TextBubble.h"
 
 namespace game {
 namespace {
 
 constexpr float kBossHpMultiply = 1.15f;
+constexpr Vec2 kBubbleOffset{-2, 7};
 
 }  // namespace
 
@@ -59,6 +61,7 @@ Routine Boss::Entrance() {
     if (GM::OnHiddenStage()) {
         co_await WaitForSeconds(0.5f);
         Taunt();
+        TextBubble::instance->Show(TF_CenterBone->Position() + kBubbleOffset, OpeningLine(), 1.5f);
         co_await WaitForSeconds(1.8f);
     }
     defenseType = Defense::Normal;

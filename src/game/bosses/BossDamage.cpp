@@ -5,6 +5,7 @@
 #include "game/core/HiddenLevelController.h"
 #include "game/core/Saved.h"
 #include "game/core/YieldInstructionCache.h"
+#include "game/screens/HPcontroller.h"
 
 namespace game {
 namespace {
@@ -18,6 +19,7 @@ void Boss::Damaged(const AttackInfo& attackInfo) {
     if (!IsAlive()) return;
     LoseHitPoints(defenseType == Defense::Normal ? DamageOf(attackInfo) : 0);
     ShowHit(attackInfo, HitPoint());
+    if (attackInfo.power > 0) HPcontrollerForEnemy::instance->ShowHP(lastHP, hp, maxHP);
     if (IsAlive()) return Retaliate();
 
     rb->SetGravityScale(characterGravity);

@@ -18,6 +18,11 @@
 #include "game/core/data/AllAreasInfo.h"
 #include "game/fighters/Player.h"
 #include "game/scenery/Background.h"
+#include "game/screens/CanvasList.h"
+#include "game/screens/ComboText.h"
+#include "game/screens/Countdown.h"
+#include "game/screens/HPcontroller.h"
+#include "game/screens/TextBubble.h"
 
 namespace game {
 
@@ -39,6 +44,7 @@ Routine GM::IE_Launch() {
 }
 
 void GM::Init() {
+    StopRoutine(CO_AreaStart);
     SetScreen();
     Background::instance->ShowSetPiece(Background::SetPiece::None);
     currentSlowMotionDuration_ = 0;
@@ -49,6 +55,7 @@ void GM::Init() {
     Audio::MusicControl(false);
     Audio::SfxSwitch(Audio::kOff);
     ClearField();
+    ClearHud();
     GO_BTN_Pause->SetActive(false);
 
     GO_Player->SetActive(true);
@@ -59,6 +66,7 @@ void GM::Init() {
     GO_BloodScreen->SetActive(false);
     LevelController::instance->Init();
     QuestManager::instance->Init();
+    CheckMoreUnlockingEquips();
     GO_TapToStart->SetActive(true);
     QuestManager::instance->ShowNewQuestEffect();
 }
@@ -73,11 +81,29 @@ void GM::ClearField() {
     AllObjectsInfo::Reset();
 }
 
+void GM::ClearHud() {
+    const CanvasList& canvas = *CanvasList::instance;
+    canvas.TXT_Score->text.clear();
+    canvas.TXT_Level->text.clear();
+    ComboText::instance->Init();
+    HPcontrollerForPlayer::instance->ResetGage();
+    HPcontrollerForEnemy::instance->ResetGage();
+    TextBubble::instance->Hide();
+    Countdown::instance->DeActive();
+    for (GameObject* screen : {canvas.GO_Hud, canvas.GO_ResultScreen, canvas.GO_DeadScreenForHiddenBoss}) {
+        screen->SetActive(false);
+    }
+    for (GameObject* hint : GO_HowToContol) hint->SetActive(false);
+}
+
 void GM::BeginFight() {
     score = 0;
     enemiesKilledCountInThisGame = 0;
     appearedCountOfbossList = {};
     ClearField();
+    ClearHud();
+    CanvasList::instance->GO_Hud->SetActive(true);
+    HPcontrollerForPlayer::instance->Refill();
     GO_BTN_Pause->SetActive(true);
     Cam::instance->Init();
     Player::instance->Init();
@@ -87,12 +113,12 @@ void GM::BeginFight() {
 }
 
 void GM::AreaStart() {
-    StartRoutine(IE_AreaStart());
+    // The demo hero may be near death, and his veil must not carry over.
+    if (GO_BloodScreen->ActiveSelf()) Init();
+    RestartRoutine(CO_AreaStart, IE_AreaStart());
 }
 
 Routine GM::IE_AreaStart() {
-    // The demo hero may be near death, and his veil must not carry over.
-    if (GO_BloodScreen->ActiveSelf()) Init();
     kindOfStage = Stage::Area;
     RemoveSlowMotion();
     BeginFight();
@@ -100,6 +126,8 @@ Routine GM::IE_AreaStart() {
     Audio::MusicControl(true, Music::Areas);
 
     co_await RealSeconds(0.5f);
+    if (!Saved::firstPlay.IsSet()) co_await IE_ShowHint(Hint::Controls);
+    CanvasList::instance->TXT_Score->text = std::to_string(score);
     Goal::instance->ShowGoal();
 }
 

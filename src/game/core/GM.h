@@ -7,6 +7,7 @@
 namespace game {
 
 enum class Challenge;
+class HowToControl;
 
 /// The game manager. It leads from the title into a game and back (GM.cpp), owns the slow motion and the pause
 /// (GMTime.cpp), and turns gems and victories into equipment (GMUnlocks.cpp).
@@ -14,6 +15,7 @@ class GM : public Component, public Singleton<GM> {
 public:
     /// The title's demonstration counts as an area game.
     enum class Stage { Area, HiddenBoss };
+    enum class Hint { Controls, Swipe, Finger, Charge };
 
     Stage kindOfStage = Stage::Area;
     int score = 0;
@@ -32,6 +34,9 @@ public:
     GameObject* GO_BloodScreen = nullptr;
     GameObject* GO_BTN_Pause = nullptr;
     GameObject* GO_BTN_Resume = nullptr;
+    /// By `Hint`. Each holds the game still while it is on, and switches itself off.
+    std::array<GameObject*, 4> GO_HowToContol{};
+    HowToControl* SCRT_HowToControl = nullptr;
 
     static bool OnHiddenStage() { return instance->kindOfStage == Stage::HiddenBoss; }
 
@@ -52,7 +57,20 @@ public:
     static void SlowMotionForHit(int power);
     void RemoveSlowMotion();
 
+    /// Shows a hint, and ends when the player has closed it.
+    static Routine IE_ShowHint(Hint hint);
+
     static void AddGem(int addAmount);
+    /// Unlocks and announces the next weapon, if the gems reach its price.
+    static void CheckMoreUnlockingEquips();
+    static void UnlockTheCloak();
+    static void UnlockTheBracers();
+    static void UnlockTheBoots();
+    static void UnlockTheHelm();
+    /// Once for each save, brings the cloaks won into line with the best score.
+    static void RematchingPlayerCloak();
+    /// Sends the icon of one gem from one point of the canvas to another.
+    static void FlyingGemImageForUI(Vec2 startPos, Vec2 endPos, int gemImageArrayNumber, int size);
 
     void Awake() override;
     void Start() override;
@@ -65,11 +83,14 @@ private:
     Routine IE_SlowMotion(float timeScale, float duration);
     static void SetScreen();
     static void ClearField();
+    /// Takes down all that a game has put on the canvas.
+    void ClearHud();
     /// What an area game and a boss fight begin with alike.
     void BeginFight();
 
     float currentSlowMotionDuration_ = 0;
     RoutineHandle CO_SlowMotion;
+    RoutineHandle CO_AreaStart;
 };
 
 }  // namespace game

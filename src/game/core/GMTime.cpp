@@ -41,6 +41,12 @@ void GM::RemoveSlowMotion() {
     currentSlowMotionDuration_ = 0;
 }
 
+Routine GM::IE_ShowHint(Hint hint) {
+    GameObject& panel = *instance->GO_HowToContol.at(static_cast<std::size_t>(hint));
+    panel.SetActive(true);
+    while (panel.ActiveSelf()) co_await NextFrame;
+}
+
 void GM::OnApplicationPause(bool paused) {
     if (paused) PauseGame();
 }

@@ -8,6 +8,8 @@
 #include "game/core/TouchEvent.h"
 #include "game/core/YieldInstructionCache.h"
 #include "game/fighters/Player.h"
+#include "game/screens/HPcontroller.h"
+#include "game/screens/ShowingTheNewEquip.h"
 
 namespace game {
 namespace {
@@ -69,8 +71,10 @@ Routine HiddenLevelController::Win() {
     co_await RealSeconds(kWinSeconds + 0.1f);
 
     Cam::Shake(0.2f, 0.4f);
+    HPcontrollerForEnemy::instance->ResetGage();
     PayReward();
     co_await RealSeconds(0.1f);
+    while (ShowingTheNewEquip::IsShowing()) co_await NextFrame;
 
     gm.GO_TapToStart->SetActive(false);
     gm.Init();
@@ -78,7 +82,13 @@ Routine HiddenLevelController::Win() {
 
 // A gem boss pays his gems himself, as he dies.
 void HiddenLevelController::PayReward() const {
-    if (*kindOfHiddenStage < Foe::GemBoss1) return;
+    switch (*kindOfHiddenStage) {
+        case Foe::CloakBoss: return GM::UnlockTheCloak();
+        case Foe::BracersBoss: return GM::UnlockTheBracers();
+        case Foe::BootsBoss: return GM::UnlockTheBoots();
+        case Foe::HelmBoss: return GM::UnlockTheHelm();
+        default: break;
+    }
     const int beaten = static_cast<int>(*kindOfHiddenStage) - static_cast<int>(Foe::GemBoss1) + 1;
     Saved::currentClearedGemBoss.Set(beaten % kGemBossCount);
 }

@@ -8,12 +8,14 @@
 #include "game/core/TouchEvent.h"
 #include "game/core/YieldInstructionCache.h"
 #include "game/fighters/Player.h"
+#include "game/screens/CanvasList.h"
 
 namespace game {
 namespace {
 
 /// From the camera to just outside the view.
 constexpr float kSpawnDistance = 27;
+constexpr int kLevelOfTheSwipeHint = 3;
 constexpr int kLastUnhurriedLevel = 4;
 constexpr float kSpeedUpPerLevel = 0.05f;
 
@@ -81,6 +83,7 @@ void LevelController::Init() {
 
 void LevelController::ApplyLevel() const {
     SetEnemySpeedByLevel();
+    CanvasList::instance->TXT_Level->text = std::to_string(level);
 }
 
 void LevelController::SetEnemySpeedByLevel() const {
@@ -141,6 +144,11 @@ Routine LevelController::GoToTheNextStage() {
 
     ApplyLevel();
     co_await RealSeconds(0.5f);
+    if (level != kLevelOfTheSwipeHint || Saved::firstPlay.Get() >= Saved::kSwipeTaught || !HeroLives()) co_return;
+
+    Saved::firstPlay.Set(Saved::kSwipeTaught);
+    co_await WaitForSeconds(2);
+    if (HeroLives()) co_await GM::IE_ShowHint(GM::Hint::Swipe);
 }
 
 void LevelController::SpawnEnemy(Foe foe, float genPosX) {

@@ -44,6 +44,8 @@ inline constexpr SavedNumber playerGemBackup{"playerGemBackup"};
 inline constexpr SavedNumber highestScore{"highestScore"};
 /// How many of the first-game hints have been shown.
 inline constexpr SavedNumber firstPlay{"firstPlay"};
+/// The value that `firstPlay` takes with each hint.
+enum Lesson { kAttackTaught = 1, kWeaponTaught, kSwipeTaught, kChargeTaught };
 inline constexpr SavedNumber rematchingPlayerCloak{"rematchingPlayerCloak", 1};
 inline constexpr SavedNumber currentGemCountForGemBoss{"currentGemCountForGemBoss"};
 inline constexpr SavedNumber currentClearedGemBoss{"currentClearedGemBoss", kGemBossCount - 1};

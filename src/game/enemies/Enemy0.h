@@ -13,6 +13,7 @@ private:
     Routine Entrance() override;
     void DecideOnTheFloor() override;
     void InitSpecialMotions();
+    void HowToAttackTutorial() const;
 };
 
 }  // namespace game

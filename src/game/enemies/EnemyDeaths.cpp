@@ -9,12 +9,16 @@
 #include "game/core/data/Sprites.h"
 #include "game/enemies/TypeOfEnemy.h"
 #include "game/fighters/WeaponAbility.h"
+#include "game/screens/ComboText.h"
 
 namespace game {
 namespace {
 
 constexpr float kCorpseSeconds = 3;
 constexpr Vec2 kOutOfSight{0, 9999};
+// Times the number of the area.
+constexpr int kPointsForCommon = 100;
+constexpr int kPointsForStrong = 1000;
 // Against the number of areas by which the player has outgrown this one.
 constexpr int kGemOdds = 7;
 
@@ -68,6 +72,7 @@ void TypeOfEnemy::ShowBlock(const AttackInfo& attackInfo) {
 Routine TypeOfEnemy::IE_Die_01(Vec2 forceVel, Loot loot) {
     BodyTrailSwtich(0);
     co_await IE_Disarm(loot);
+    ComboText::AddScore(AllAreasInfo::areaNumber * kPointsForCommon);
     Audio::PlayOneOf(Sfx::GruntLow, Sfx::GruntWinded);
     co_await WaitForSeconds(kDeathStep);
 
@@ -79,6 +84,7 @@ Routine TypeOfEnemy::IE_Die_01(Vec2 forceVel, Loot loot) {
 Routine TypeOfEnemy::IE_Die_10(Vec2 forceVel, Loot loot) {
     attackingNow = false;
     co_await IE_Disarm(loot);
+    ComboText::AddScore(AllAreasInfo::areaNumber * kPointsForStrong);
     DropRewards();
     Audio::PlayOneOf(Sfx::DeathCryBellow, Sfx::DeathCryWail);
     co_await WaitForSeconds(kDeathStep);

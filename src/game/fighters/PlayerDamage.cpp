@@ -10,6 +10,8 @@
 #include "game/core/data/AllAreasInfo.h"
 #include "game/fighters/Player.h"
 #include "game/fighters/rig/Figure.h"
+#include "game/screens/HPcontroller.h"
+#include "game/screens/HowToControl.h"
 
 namespace game {
 namespace {
@@ -41,7 +43,7 @@ void Player::Damaged(const AttackInfo& attackInfo) {
     if (defenseType == Defense::LightningShield) return HitShield(attackInfo);
     if (defenseType == Defense::BrokenShield || defenseType == Defense::BrokenArmor) return;
     attackingNow = false;
-    if (IsLearningToAvoid()) return;
+    if (IsLearningToAvoid()) return GM::instance->SCRT_HowToControl->ShowHowToAvoid();
 
     Generator::SpawnObj(Kind::Hit, TF_CenterBone->Position());
     const float attackPower = Severity() * static_cast<float>(attackInfo.power);
@@ -88,6 +90,7 @@ void Player::LoseHitPoints(float amount) {
     lastHP = hp;
     hp -= amount;
     if (immortal) hp = std::max(hp, 1.f);
+    if (!TouchEvent::IsDemo()) HPcontrollerForPlayer::instance->ShowHP(lastHP, hp, maxHP);
 }
 
 void Player::DamageEffect(const AttackInfo& attackInfo) {

@@ -1,17 +1,41 @@
 #include "game/core/Audio.h"
 #include "game/core/Cam.h"
 #include "game/core/GM.h"
+#include "game/core/HiddenLevelController.h"
 #include "game/core/QuestManager.h"
 #include "game/core/Saved.h"
 #include "game/core/TouchEvent.h"
 #include "game/core/YieldInstructionCache.h"
 #include "game/fighters/Player.h"
+#include "game/screens/DeadScreenForHiddenBoss.h"
+#include "game/screens/HPcontroller.h"
+#include "game/screens/ResultScreen.h"
+#include "game/screens/ShowingTheNewEquip.h"
 
 namespace game {
 namespace {
 
 constexpr float kDeathTimeScale = 0.02f;
 constexpr float kDemoRestSeconds = 5;
+
+// The demo ends without a screen, and so does a boss fight in which both fell.
+Routine ShowEndScreen() {
+    DeadScreenForHiddenBoss& dead = *DeadScreenForHiddenBoss::instance;
+    ResultScreen& result = *ResultScreen::instance;
+    if (GM::OnHiddenStage()) {
+        if (!HiddenLevelController::instance->hiddenBossDie) dead.Show();
+    } else if (!TouchEvent::IsDemo()) {
+        result.Show();
+    }
+    while (dead.IsLive() || result.IsLive()) co_await NextStep;
+}
+
+Routine PayTheGems() {
+    GM::AddGem(GM::instance->gemAmountInThisGame);
+    GM::CheckMoreUnlockingEquips();
+    co_await RealSeconds(0.1f);
+    while (ShowingTheNewEquip::IsShowing()) co_await NextFrame;
+}
 
 }  // namespace
 
@@ -35,9 +59,11 @@ Routine Player::IE_DeActive() {
     GM& gm = *GM::instance;
     RecordPlayedData();
     co_await ShowTheFall();
+    co_await ShowEndScreen();
 
-    GM::AddGem(gm.gemAmountInThisGame);
-    co_await RealSeconds(0.1f);
+    HPcontrollerForPlayer::instance->ResetGage();
+    HPcontrollerForEnemy::instance->ResetGage();
+    co_await PayTheGems();
     gm.GO_TapToStart->SetActive(false);
     QuestManager::instance->Init();
     QuestManager::instance->ShowNewQuestEffect();
@@ -65,6 +91,8 @@ void Player::RecordPlayedData() {
     Saved::enemiesKilled.Add(gm.enemiesKilledCountInThisGame);
     Saved::deaths.Add(1);
     if (gm.score > Saved::highestScore.Get()) Saved::highestScore.Set(gm.score);
+    const SavedNumber areaBest = Saved::AreaScore(Saved::selectedAreaID.Get());
+    if (gm.score > areaBest.Get()) areaBest.Set(gm.score);
 }
 
 }  // namespace game

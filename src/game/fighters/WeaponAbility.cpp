@@ -3,12 +3,16 @@
 #include "game/core/Audio.h"
 #include "game/core/Calc.h"
 #include "game/core/Cam.h"
+#include "game/core/GM.h"
 #include "game/core/Generator.h"
 #include "game/core/Pool.h"
 #include "game/core/Saved.h"
+#include "game/core/TouchEvent.h"
 #include "game/core/YieldInstructionCache.h"
 #include "game/fighters/Player.h"
 #include "game/fighters/rig/SwingTrail.h"
+#include "game/screens/HUD_TargetingCircle.h"
+#include "game/screens/HowToControl.h"
 
 namespace game {
 namespace {
@@ -17,7 +21,7 @@ constexpr float kTossSpin = 1000;
 constexpr float kSecondsOnFloor = 3;
 constexpr float kThrownSecondsOnFloor = 30;
 constexpr float kAudibleBounce = 1;
-constexpr int kRingOnWeapon = 1;
+constexpr float kHintMargin = 2;
 
 }  // namespace
 
@@ -58,12 +62,21 @@ Routine WeaponAbility::IE_DestroyWeaponTimer(float timer) {
     Audio::Play(Sfx::Glint);
     if (COL_WeaponTouchCol && pickup != Pickup::NoPickup) {
         COL_WeaponTouchCol->SetEnabled(true);
-        Generator::SpawnObj(Kind::TargetingCircle, COL_WeaponTouchCol->tf->Position(), {kRingOnWeapon},
-                            COL_WeaponTouchCol->tf);
+        Generator::SpawnObj(Kind::TargetingCircle, COL_WeaponTouchCol->tf->Position(),
+                            {HUD_TargetingCircle::Subject::Weapon}, COL_WeaponTouchCol->tf);
     }
     co_await WaitForSeconds(timer / 2);
+    HowToGetWeaponTutorial();
     co_await WaitForSeconds(timer / 2);
     Object().Destroy();
+}
+
+// The lesson has one chance, and is used up even by a weapon that lies out of sight.
+void WeaponAbility::HowToGetWeaponTutorial() const {
+    if (Saved::firstPlay.Get() != Saved::kAttackTaught || TouchEvent::IsDemo() || !Player::instance->IsAlive()) return;
+    Saved::firstPlay.Set(Saved::kWeaponTaught);
+    if (!COL_WeaponTouchCol || !CanBeTaken() || !Calc::IsVisibleCharacterOnScreen(tf->Position(), kHintMargin)) return;
+    GM::instance->SCRT_HowToControl->ShowHowToGetWeapon(COL_WeaponTouchCol->tf->Position());
 }
 
 void WeaponAbility::ChangeWeaponTrailShowingTime(float time) {

@@ -53,6 +53,7 @@ public:
 private:
     void Toss(Vec2 velocity, float secondsOnFloor);
     Routine IE_DestroyWeaponTimer(float timer);
+    void HowToGetWeaponTutorial() const;
 
     RoutineHandle CO_DestroyWeaponTimer;
 };
