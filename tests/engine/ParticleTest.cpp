@@ -12,7 +12,7 @@ namespace {
 class ParticleTest : public EngineTest {
 protected:
     ParticleSystem& MakeSystem(const std::string& effect, const std::string& emitter) {
-        const std::string text = effect + "\n[[emitter]]\npicture = 'world/glow'\n" + emitter;
+        const std::string text = effect + "\n[[emitter]]\npicture = 'effects/glow'\n" + emitter;
         effects.push_back(ParticleEffect::Read(Data::Parse(text, "test.toml")));
         return *Make([&](GameObject& object) { object.Add<ParticleSystem>(effects.back()); }).Get<ParticleSystem>();
     }

@@ -1,18 +1,26 @@
 #include "Skyline.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace atlas {
 
-std::optional<Skyline::Corner> Skyline::Place(int width, int height) {
-    std::optional<Corner> best;
-    for (int x = 0; x + width <= std::ssize(filled_); ++x) {
-        if (x > 0 && filled_[x] >= filled_[x - 1]) continue;
-        const int y = *std::max_element(filled_.begin() + x, filled_.begin() + x + width);
-        if (y + height <= mostHeight_ && (!best || y < best->y)) best = Corner{x, y};
-    }
-    if (best) std::fill_n(filled_.begin() + best->x, width, best->y + height);
-    return best;
+Skyline::Gap Skyline::HighestGap() const {
+    const auto first = std::ranges::min_element(filled_);
+    const auto last = std::find_if(first, filled_.end(), [&](int depth) { return depth != *first; });
+    return {{static_cast<int>(first - filled_.begin()), *first}, static_cast<int>(last - first)};
+}
+
+void Skyline::Fill(Corner corner, int width, int height) {
+    std::fill_n(filled_.begin() + corner.x, width, corner.y + height);
+}
+
+bool Skyline::Close(const Gap& gap) {
+    const auto depthAt = [&](int x) { return x >= 0 && x < std::ssize(filled_) ? filled_[x] : INT_MAX; };
+    const int level = std::min(depthAt(gap.corner.x - 1), depthAt(gap.corner.x + gap.width));
+    if (level == INT_MAX) return false;
+    Fill(gap.corner, gap.width, level - gap.corner.y);
+    return true;
 }
 
 int Skyline::Height() const {

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 namespace atlas {
 
-/// Finds room for rectangles on a page, each as near to the top as it fits.
+/// The filled part of a page, which grows from the top down.
 class Skyline {
 public:
     struct Corner {
@@ -13,13 +12,21 @@ public:
         int y = 0;
     };
 
-    Skyline(int width, int mostHeight) : mostHeight_(mostHeight), filled_(width) {}
+    struct Gap {
+        Corner corner;
+        int width = 0;
+    };
 
-    std::optional<Corner> Place(int width, int height);
+    explicit Skyline(int width) : filled_(width) {}
+
+    /// The stretch of free room that is nearest to the top.
+    Gap HighestGap() const;
+    void Fill(Corner corner, int width, int height);
+    /// Gives up on a gap that nothing fits, by making it level with its nearer neighbour. False if it has none.
+    bool Close(const Gap& gap);
     int Height() const;
 
 private:
-    int mostHeight_;
     /// How far down each column is taken.
     std::vector<int> filled_;
 };

@@ -118,6 +118,28 @@ std::string Compressed(const Bitmap& page) {
     return bytes;
 }
 
+/// Gives each gap, from the top down, to the first waiting copy that fits it, and returns those that found room.
+std::vector<Copy*> Place(std::vector<Copy*>& waiting, Skyline& skyline) {
+    constexpr int kRim = 1;
+    std::vector<Copy*> placed;
+    while (!waiting.empty()) {
+        const Skyline::Gap gap = skyline.HighestGap();
+        const auto fitting = std::ranges::find_if(waiting, [&](const Copy* copy) {
+            return copy->bitmap.width + 2 * kRim <= gap.width &&
+                   gap.corner.y + copy->bitmap.height + 2 * kRim <= kMostPageHeight;
+        });
+        if (fitting != waiting.end()) {
+            Copy& copy = *placed.emplace_back(*fitting);
+            waiting.erase(fitting);
+            copy.corner = {gap.corner.x + kRim, gap.corner.y + kRim};
+            skyline.Fill(gap.corner, copy.bitmap.width + 2 * kRim, copy.bitmap.height + 2 * kRim);
+        } else if (!skyline.Close(gap)) {
+            break;
+        }
+    }
+    return placed;
+}
+
 class Packer {
 public:
     explicit Packer(fs::path dataFolder) : dataFolder_(std::move(dataFolder)) {
@@ -130,10 +152,8 @@ public:
         for (Picture& picture : pictures) {
             for (Copy& copy : picture.copies) waiting.push_back(&copy);
         }
-        // Long strips go first, since nothing could fill the gaps that they would bridge later.
-        std::ranges::stable_sort(waiting, std::greater{}, [](const Copy* copy) {
-            return std::pair{copy->bitmap.width > kLongestSide / 2, copy->bitmap.height};
-        });
+        std::ranges::stable_sort(waiting, std::greater{},
+                                 [](const Copy* copy) { return std::max(copy->bitmap.width, copy->bitmap.height); });
         while (!waiting.empty()) FillPage(waiting, onDemand);
         for (const Picture& picture : pictures) List(picture);
     }
@@ -147,18 +167,13 @@ private:
         Copy white{Bitmap(2, 2, {255, 255, 255, 255})};
         waiting.insert(waiting.begin(), &white);
 
-        Skyline skyline(width, kMostPageHeight);
-        for (Copy* copy : waiting) {
-            if (const auto corner = skyline.Place(copy->bitmap.width + 2, copy->bitmap.height + 2)) {
-                copy->page = pageCount_;
-                copy->corner = {corner->x + 1, corner->y + 1};
-            }
-        }
+        Skyline skyline(width);
+        const std::vector<Copy*> placed = Place(waiting, skyline);
         Bitmap page(width, skyline.Height());
-        for (const Copy* copy : waiting) {
-            if (copy->page == pageCount_) page.PasteExtruded(copy->bitmap, copy->corner.x, copy->corner.y);
+        for (Copy* copy : placed) {
+            copy->page = pageCount_;
+            page.PasteExtruded(copy->bitmap, copy->corner.x, copy->corner.y);
         }
-        std::erase_if(waiting, [this](const Copy* copy) { return copy->page == pageCount_; });
 
         const std::string file = fmt::format("art/{:02}.page", pageCount_++);
         WriteFile(dataFolder_ / file, Compressed(page));
