@@ -45,7 +45,8 @@ protected:
 
     static void Kill(Humanoid& fighter) {
         fighter.defenseType = Defense::Normal;
-        Hit(fighter, 1'000'000);
+        fighter.hp = 1;
+        Hit(fighter, 10);
     }
 
     /// Taps at the boss, or toward him while he is out of view, and tells whether he fell in time.
@@ -62,7 +63,11 @@ protected:
 
     /// Closes whatever popup a win shows, and tells whether the title came back.
     bool ReturnsToTheTitle() {
-        return WaitUntil([] { return drive::CurrentState() == drive::State::Title; }, 20);
+        const auto isBack = [this] {
+            if (CanPress("TakeEquipment")) Press("TakeEquipment");
+            return drive::CurrentState() == drive::State::Title;
+        };
+        return WaitUntil(isBack, 20);
     }
 };
 

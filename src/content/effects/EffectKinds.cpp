@@ -8,8 +8,8 @@
 namespace content {
 namespace {
 
-/// From back to front: the flash of a hit must never be lost in smoke.
-enum class Depth { Dust, Debris, Smoke, Sparks, Flash };
+/// From back to front: the flash of a hit must never be lost in smoke, nor a fighter in his own spell.
+enum class Depth { BehindFighters, Dust, Debris, Smoke, Sparks, Flash };
 
 /// A kind that only plays an effect and goes back to the pool.
 struct PlainEffect {
@@ -27,7 +27,7 @@ constexpr PlainEffect kPlainEffects[] = {
     {Kind::GuardFlash, "GuardFlash", "guard-flash", Depth::Flash, 0.4f, 20},
     {Kind::GuardSparks, "GuardSparks", "guard-sparks", Depth::Sparks, 0.4f, 20},
     {Kind::Burst, "Burst", "burst", Depth::Sparks, 0.4f, 60},
-    {Kind::Cast, "Cast", "cast", Depth::Smoke, 1, 4},
+    {Kind::Cast, "Cast", "cast", Depth::BehindFighters, 1, 4},
     {Kind::Vanish, "Vanish", "vanish", Depth::Smoke, 0.6f, 16},
     {Kind::ArmourHit, "ArmourHit", "armour-hit", Depth::Flash, 0.5f, 4},
     {Kind::Charged, "Charged", "charged", Depth::Sparks, 1, 3},
@@ -35,7 +35,7 @@ constexpr PlainEffect kPlainEffects[] = {
 
 ParticleSystem& AddEffect(GameObject& object, const char* effect, Depth depth) {
     auto& particles = object.Add<ParticleSystem>(effect);
-    particles.sortingLayer = SortingLayers::Effects;
+    particles.sortingLayer = depth == Depth::BehindFighters ? SortingLayers::Warnings : SortingLayers::Effects;
     particles.sortingOrder = static_cast<int>(depth);
     return particles;
 }

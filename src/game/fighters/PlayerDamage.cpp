@@ -55,8 +55,11 @@ void Player::Damaged(const AttackInfo& attackInfo) {
         LoseHitPoints(defenseType == Defense::Normal ? attackPower : 0);
     }
     DamageEffect(attackInfo);
-    defenseType = Defense::BrokenArmor;
-    RestartRoutine(CO_BrokenArmorTimer, IE_BrokenArmorTimer(kInvincibleSeconds));
+    // A winner stays safe, however much of the boss's fire is still on its way.
+    if (defenseType != Defense::JustNoDamage) {
+        defenseType = Defense::BrokenArmor;
+        RestartRoutine(CO_BrokenArmorTimer, IE_BrokenArmorTimer(kInvincibleSeconds));
+    }
     at->Play(Kolvarin::Damaged, 0);
     Audio::PlayWeaponSFX(attackInfo.kindOfWeapon);
 
