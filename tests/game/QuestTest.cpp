@@ -73,7 +73,7 @@ TEST_F(QuestTest, IsCompletedInPlayAndCollectedOnTheTitle) {
 
     GM::instance->Init();
     Wait(0.5);
-    QuestManager::instance->PushedQuestButton(0);
+    Press("QuestReward0");
     EXPECT_EQ(Saved::playerGem.Get(), 1);
     EXPECT_EQ(Saved::questsCleared.Get(), 1);
     EXPECT_EQ(Saved::AmountOfQuest(0).Get(), 0);

@@ -11,6 +11,7 @@
 #include "game/core/TouchEvent.h"
 #include "game/core/data/AllAreasInfo.h"
 #include "game/fighters/Player.h"
+#include "game/screens/CanvasList.h"
 
 namespace drive {
 
@@ -21,7 +22,10 @@ namespace {
 // Games are only ever started from the title.
 void LeaveTheTitle() {
     if (CurrentState() != State::Title) GM::instance->Init();
-    GM::instance->GO_TapToStart->SetActive(false);
+    const CanvasList& hub = *CanvasList::instance;
+    for (GameObject* panel : {hub.GO_Panel_AreaSelector, hub.GO_Panel_Equip, hub.GO_Panel_MechOrb, hub.GO_Panel_Menu}) {
+        panel->SetActive(false);
+    }
 }
 
 }  // namespace

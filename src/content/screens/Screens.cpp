@@ -7,22 +7,25 @@
 #include "content/screens/Markers.h"
 #include "content/screens/NewEquipmentPopup.h"
 #include "content/screens/PauseScreen.h"
-#include "content/screens/QuestRows.h"
 #include "engine/ui/Canvas.h"
-#include "game/core/GM.h"
 #include "game/screens/CanvasList.h"
+#include "content/screens/TitleProps.h"
+#include "content/screens/AreaSelector.h"
+#include "content/screens/EquipPanel.h"
+#include "content/screens/MenuPanel.h"
 
 namespace content {
 
 void BuildScreens(GameObject& canvas) {
     canvas.Add<Canvas>();
     canvas.Add<CanvasList>();
-    GM& gm = *GM::instance;
     BuildHud(canvas);
     BuildMarkers(canvas);
-    gm.GO_TapToStart = &canvas.AddChild("TapToStart");
     BuildGoalBanner(canvas);
-    BuildQuestRows(canvas);
+    BuildTitleProps(canvas);
+    BuildAreaSelector(canvas);
+    BuildEquipPanel(canvas);
+    BuildMenuPanel(canvas);
     BuildEndScreens(canvas);
     BuildNewEquipmentPopup(canvas);
     BuildHints(canvas);

@@ -67,7 +67,7 @@ void GM::Init() {
     LevelController::instance->Init();
     QuestManager::instance->Init();
     CheckMoreUnlockingEquips();
-    GO_TapToStart->SetActive(true);
+    CanvasList::instance->GO_PropsForTitle_Toggle(true);
     QuestManager::instance->ShowNewQuestEffect();
 }
 
@@ -97,6 +97,7 @@ void GM::ClearHud() {
 }
 
 void GM::BeginFight() {
+    CanvasList::instance->GO_PropsForTitle_Toggle(false);
     score = 0;
     enemiesKilledCountInThisGame = 0;
     appearedCountOfbossList = {};
@@ -110,6 +111,10 @@ void GM::BeginFight() {
     Background::instance->Init(AllAreasInfo::areaNumber);
     TouchEvent::instance->TouchEventStart();
     Audio::SfxSwitch(Audio::kOn);
+}
+
+void GM::TapToStart() {
+    CanvasList::instance->Panel_AreaSelector_Toggle();
 }
 
 void GM::AreaStart() {

@@ -42,6 +42,8 @@ public:
 
     /// Enters the title, where the demonstration plays behind the controls.
     void Init();
+    /// Opens the area selector.
+    static void TapToStart();
     /// Starts a game in `AllAreasInfo::areaNumber`.
     void AreaStart();
     /// Starts a boss fight, in the newest area that is open.
