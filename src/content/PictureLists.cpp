@@ -29,11 +29,9 @@ void FillPictureLists(Sprites& sprites) {
     sprites.weaponThrowingSpearList.pictures = {Picture("bosses/helm/spear"), Picture("bosses/helm/spear-stuck")};
     sprites.singleSpriteList.pictures = {Picture("gear/grenade")};
     sprites.switchONOFFList.pictures = {Picture("ui/switch/00-on"), Picture("ui/switch/01-off")};
-    sprites.etcSpriteList.pictures = {Picture("ui/icons/play"), Picture("ui/icons/lock"),
-                                      Picture("fighter/warning-box"),
-                                      Picture("fighter/warning-circle"),
-                                      Picture("attacks/trap/idle"),
-                                      Picture("attacks/trap/armed"),
+    sprites.etcSpriteList.pictures = {Picture("ui/icons/play"),       Picture("ui/icons/lock"),
+                                      Picture("fighter/warning-box"), Picture("fighter/warning-circle"),
+                                      Picture("attacks/trap/idle"),   Picture("attacks/trap/armed"),
                                       Picture("gear/cloak")};
 }
 

@@ -82,8 +82,8 @@ void BuildAreaSelector(GameObject& canvas) {
     for (int area = 0; area < AreaListScroller::kPanCount; ++area) {
         BuildPan(AddPan(scroller, "Area", kSize), scroller.pans[area], area);
     }
-    scroller.playOrLock = AddPickOrLockButton(panel, "PlayTheArea", Sprites::instance->etcSpriteList[Sprites::Etc::Play],
-                                              {0, -366}, scroller);
+    scroller.playOrLock = AddPickOrLockButton(
+        panel, "PlayTheArea", Sprites::instance->etcSpriteList[Sprites::Etc::Play], {0, -366}, scroller);
 }
 
 }  // namespace content

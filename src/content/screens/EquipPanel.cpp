@@ -47,7 +47,8 @@ void BuildTabs(GameObject& tabs, SnapScroller& scroller) {
     for (int index = 0; index < kEquipKindCount; ++index) {
         const EquipKind kind{index};
         const Box box{{0, kTabPitch * static_cast<float>(2 - index)}, {kTabSize, kTabSize}};
-        GameObject& tab = AddButton(tabs, kTabs[index].name, box, [&scroller, kind] { scroller.ShowKind(kind); }).Object();
+        GameObject& tab =
+            AddButton(tabs, kTabs[index].name, box, [&scroller, kind] { scroller.ShowKind(kind); }).Object();
         scroller.IMG_EquipSelectBtnList[index] = &AddBacking(tab, kTabSize);
         EquipList(kind).Show(kTabs[index].emblem, AddIcon(tab, nullptr, {{}, {98, 98}}));
     }

@@ -42,9 +42,14 @@ struct Credit {
 };
 
 constexpr Credit kLibraries[] = {
-    {"SDL2, SDL2_image", "zlib"}, {"Box2D", "MIT"},          {"OpenAL Soft", "LGPL 2 or later"},
-    {"SQLite", "Public domain"},  {"toml++", "MIT"},         {"{fmt}, spdlog", "MIT"},
-    {"CLI11", "BSD 3-Clause"},    {"Zstandard", "BSD 3-Clause"},
+    {"SDL2, SDL2_image", "zlib"},
+    {"Box2D", "MIT"},
+    {"OpenAL Soft", "LGPL 2 or later"},
+    {"SQLite", "Public domain"},
+    {"toml++", "MIT"},
+    {"{fmt}, spdlog", "MIT"},
+    {"CLI11", "BSD 3-Clause"},
+    {"Zstandard", "BSD 3-Clause"},
 };
 
 constexpr Credit kFontsAndSounds[] = {
@@ -64,8 +69,8 @@ void AddRowBand(GameObject& row) {
 
 void BuildSettings(GameObject& page, CanvasList& hub) {
     for (int index = 0; index < std::ssize(kSwitches); ++index) {
-        Button& row =
-            AddButton(page, kSwitches[index].control, RowBox(index), [&hub, index] { hub.Switch_Toggle(Setting{index}); });
+        Button& row = AddButton(page, kSwitches[index].control, RowBox(index),
+                                [&hub, index] { hub.Switch_Toggle(Setting{index}); });
         row.pressedScale = 0.98f;
         AddRowBand(row.Object());
         AddCaption(row.Object(), kSwitches[index].caption, {{-140, 0}, {720, 80}}, {.size = 50, .align = Align::Left});
@@ -79,8 +84,8 @@ void BuildStatistics(GameObject& page, CanvasList& hub) {
         AddRowBand(row);
         AddIcon(row, Picture(kStatistics[index].icon), {{-470, 0}, {76, 76}});
         AddCaption(row, kStatistics[index].caption, {{-150, 0}, {500, 80}}, {.size = 50, .align = Align::Left});
-        hub.TXT_StatList[index] = &AddLabel(row, {{310, 0}, {380, 80}},
-                                            {.size = 58, .color = Palette::Gold, .align = Align::Right, .heading = true});
+        hub.TXT_StatList[index] = &AddLabel(
+            row, {{310, 0}, {380, 80}}, {.size = 58, .color = Palette::Gold, .align = Align::Right, .heading = true});
     }
 }
 

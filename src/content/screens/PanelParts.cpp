@@ -52,7 +52,8 @@ GameObject& AddPan(Carousel& carousel, std::string_view name, float size) {
 PickOrLockButton AddPickOrLockButton(GameObject& parent, std::string name, const Sprite* icon, Vec2 centre,
                                      Carousel& carousel) {
     constexpr Vec2 kSize{320, 112};
-    GameObject& button = AddButton(parent, std::move(name), {centre, kSize}, [&carousel] { carousel.Choose(); }).Object();
+    GameObject& button =
+        AddButton(parent, std::move(name), {centre, kSize}, [&carousel] { carousel.Choose(); }).Object();
     const auto addFace = [&](Plate plate, const Sprite* picture, Color color) {
         GameObject& face = AddPlate(button, plate, {{}, kSize}).Object();
         AddIcon(face, picture, {{0, 3}, {72, 72}}, color);

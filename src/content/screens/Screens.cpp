@@ -1,18 +1,18 @@
 #include "content/screens/Screens.h"
 
+#include "content/screens/AreaSelector.h"
 #include "content/screens/EndScreens.h"
+#include "content/screens/EquipPanel.h"
 #include "content/screens/GoalBanner.h"
 #include "content/screens/Hints.h"
 #include "content/screens/Hud.h"
 #include "content/screens/Markers.h"
+#include "content/screens/MenuPanel.h"
 #include "content/screens/NewEquipmentPopup.h"
 #include "content/screens/PauseScreen.h"
+#include "content/screens/TitleProps.h"
 #include "engine/ui/Canvas.h"
 #include "game/screens/CanvasList.h"
-#include "content/screens/TitleProps.h"
-#include "content/screens/AreaSelector.h"
-#include "content/screens/EquipPanel.h"
-#include "content/screens/MenuPanel.h"
 
 namespace content {
 

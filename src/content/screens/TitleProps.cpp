@@ -62,7 +62,8 @@ void BuildTapToStart(GameObject& title) {
     button.Get<RectTransform>()->pivot.y += kPrompt.y / Canvas::kSize.y;
     AddImage(button, "band", {{}, {860, 400}}, Palette::Ink.WithAlpha(0.45f));
     for (const float y : {-45.f, 45.f}) AddImage(button, "rule-double", {{0, y}, {720, 5}}, Palette::Gold);
-    AddCaption(button, "TAP TO START", {{}, {600, 76}}, {.size = 52, .heading = true, .spacing = 6}).tf->name = "Prompt";
+    AddCaption(button, "TAP TO START", {{}, {600, 76}}, {.size = 52, .heading = true, .spacing = 6}).tf->name =
+        "Prompt";
     button.Add<PropertyAnimator>("tap-to-start").usesRealTime = true;
     SetProp(TitleProp::TapToStart, button);
     gm.GO_TapToStart = &button;
@@ -105,7 +106,8 @@ void BuildNextItem(GameObject& object) {
 void BuildPanelButtons(GameObject& props) {
     CanvasList& hub = *CanvasList::instance;
     constexpr Vec2 kEquipSize{140, 132};
-    GameObject& equip = AddButton(props, "Equip", {{724, -439}, kEquipSize}, [&hub] { hub.Panel_Equip_Toggle(); }).Object();
+    GameObject& equip =
+        AddButton(props, "Equip", {{724, -439}, kEquipSize}, [&hub] { hub.Panel_Equip_Toggle(); }).Object();
     AddPlate(equip, Plate::Gold, {{}, kEquipSize});
     AddIcon(equip, Picture("ui/icons/weapons"), {{}, {112, 112}});
     AddPulse(equip, Pulse::Equip, {});
@@ -163,9 +165,10 @@ void BuildStars(GameObject& prop) {
 void BuildOfflineNotice(GameObject& prop) {
     constexpr Vec2 kCentre{0, -328};
     AddPlate(prop, Plate::Navy, {kCentre, {720, 104}}).color = kWhite.WithAlpha(0.88f);
-    AddCaption(prop,
-               "These options are disabled.\n<Double Reward, Resurrection and Rank>\nPlease check your network connection.",
-               {kCentre, {680, 92}}, {.size = 26});
+    AddCaption(
+        prop,
+        "These options are disabled.\n<Double Reward, Resurrection and Rank>\nPlease check your network connection.",
+        {kCentre, {680, 92}}, {.size = 26});
 }
 
 }  // namespace

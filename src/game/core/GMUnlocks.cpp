@@ -6,6 +6,7 @@
 #include "game/core/data/AllEquipInfo.h"
 #include "game/core/data/Sprites.h"
 #include "game/core/data/VariousInfo.h"
+#include "game/screens/ShowGemCountForTheNextItem.h"
 #include "game/screens/ShowingTheNewEquip.h"
 
 namespace game {
@@ -68,6 +69,7 @@ void GM::AddGem(int addAmount) {
 }
 
 void GM::CheckMoreUnlockingEquips() {
+    ShowGemCountForTheNextItem::instance->Show();
     // An open popup is not written over. Closing it leads here again.
     if (ShowingTheNewEquip::IsShowing() || kWeapons.IsComplete()) return;
     if (Saved::playerGem.Get() >= Pool::instance->SCRT_WeaponAbilityList[kWeapons.Next()].price) UnlockNext(kWeapons);

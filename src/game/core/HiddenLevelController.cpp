@@ -76,7 +76,6 @@ Routine HiddenLevelController::Win() {
     co_await RealSeconds(0.1f);
     while (ShowingTheNewEquip::IsShowing()) co_await NextFrame;
 
-    gm.GO_TapToStart->SetActive(false);
     gm.Init();
 }
 

@@ -10,7 +10,10 @@
 #include "game/core/TouchEvent.h"
 #include "game/core/data/Sprites.h"
 #include "game/fighters/AttackInfo.h"
+#include "game/screens/CanvasList.h"
+#include "game/screens/FlyingGemImageForUI.h"
 #include "game/screens/LanguageData.h"
+#include "game/screens/ShowGemCountForTheNextItem.h"
 
 namespace game {
 namespace {
@@ -111,6 +114,8 @@ void QuestManager::ShowQuest(int slot) {
 
 void QuestManager::PushedQuestButton(int slot) {
     if (!IsComplete(slot)) return;
+    GM::FlyingGemImageForUI(rows[slot].GO_BTN_Quest->Position(), ShowGemCountForTheNextItem::GemTarget(),
+                            rows[slot].gemPicture, FlyingGemImageForUI::kLarge);
     Saved::MaxAmountOfQuest(slot).Set(0);
     RestartRoutine(co_, IE_GetQuestReward());
     SetQuest(slot);
@@ -123,6 +128,8 @@ Routine QuestManager::IE_GetQuestReward() {
     GM::AddGem(1);
     Audio::Play(UiSound::GemShower);
     co_await RealSeconds(0.5f);
+    GM::CheckMoreUnlockingEquips();
+    if (GM::instance->GO_TapToStart->ActiveSelf()) CanvasList::instance->GO_PropsForTitle_Toggle(true);
 }
 
 void QuestManager::PlayNewQuestEffect(Row& row) {

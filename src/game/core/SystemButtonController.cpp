@@ -3,13 +3,18 @@
 #include "engine/system/Device.h"
 #include "engine/system/Input.h"
 #include "game/core/GM.h"
+#include "game/screens/CanvasList.h"
 
 namespace game {
 
 void SystemButtonController::Update() {
     if (!Input::BackReleased()) return;
     GM& gm = *GM::instance;
+    CanvasList& hub = *CanvasList::instance;
     if (gm.GO_TapToStart->ActiveSelf()) return BackOnTheTitle();
+    if (hub.GO_Panel_AreaSelector->ActiveSelf()) return hub.Panel_AreaSelector_Toggle();
+    if (hub.GO_Panel_Equip->ActiveSelf()) return hub.Panel_Equip_Toggle();
+    if (hub.GO_Panel_Menu->ActiveSelf()) return hub.Panel_Menu_Toggle();
     if (gm.GO_BTN_Pause->ActiveSelf()) return gm.PauseGame();
 }
 

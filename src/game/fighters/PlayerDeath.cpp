@@ -7,6 +7,7 @@
 #include "game/core/TouchEvent.h"
 #include "game/core/YieldInstructionCache.h"
 #include "game/fighters/Player.h"
+#include "game/screens/CanvasList.h"
 #include "game/screens/DeadScreenForHiddenBoss.h"
 #include "game/screens/HPcontroller.h"
 #include "game/screens/ResultScreen.h"
@@ -64,8 +65,8 @@ Routine Player::IE_DeActive() {
     HPcontrollerForPlayer::instance->ResetGage();
     HPcontrollerForEnemy::instance->ResetGage();
     co_await PayTheGems();
-    gm.GO_TapToStart->SetActive(false);
     QuestManager::instance->Init();
+    CanvasList::instance->GO_PropsForTitle_Toggle(true);
     QuestManager::instance->ShowNewQuestEffect();
 
     if (TouchEvent::IsDemo()) co_await RealSeconds(kDemoRestSeconds);

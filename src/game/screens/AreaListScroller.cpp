@@ -9,8 +9,8 @@
 #include "game/core/data/AreasInfo.h"
 #include "game/screens/Approach.h"
 #include "game/screens/CanvasList.h"
-#include "game/screens/Phrases.h"
 #include "game/screens/LanguageData.h"
+#include "game/screens/Phrases.h"
 
 namespace game {
 namespace {
@@ -62,7 +62,8 @@ std::string NeedsText(int area, Condition condition) {
 
     std::string needs;
     if (const int score = AreasInfo::highscore[area]; PreviousBest(area) < score) {
-        needs = fmt::format("{} {}", LanguageData::TXT("Reach the prev area score"), Highlighted(std::to_string(score)));
+        needs =
+            fmt::format("{} {}", LanguageData::TXT("Reach the prev area score"), Highlighted(std::to_string(score)));
     }
     if (const int missing = AreasInfo::gem[area] - Saved::playerGem.Get(); missing > 0) {
         needs += (needs.empty() ? "" : "\n") + Highlighted(GemsLeftText(missing));

@@ -72,7 +72,8 @@ void CanvasList::showConcentrationCircleForUI() {
     const Announcement announcements[] = {
         {Pulse::Cloak, CloakChallenge, showConcentrationCircleForUI_Cloak, currentUnlockedCloakNumber.Get()},
         {Pulse::Helm, HelmChallenge, showConcentrationCircleForUI_Helm, currentUnlockedHelmNumber.Get() + 1},
-        {Pulse::Bracers, BracersChallenge, showConcentrationCircleForUI_Bracers, currentUnlockedBracersNumber.Get() + 1},
+        {Pulse::Bracers, BracersChallenge, showConcentrationCircleForUI_Bracers,
+         currentUnlockedBracersNumber.Get() + 1},
         {Pulse::Boots, BootsChallenge, showConcentrationCircleForUI_Boots, currentUnlockedBootsNumber.Get() + 1},
         {Pulse::GemBoss, GemBossChallenge, showConcentrationCircleForUI_GemBoss, GemsForGemBoss()},
     };

@@ -9,6 +9,7 @@
 #include "game/screens/ComboText.h"
 #include "game/screens/FlyingGemImageForUI.h"
 #include "game/screens/LanguageData.h"
+#include "game/screens/ShowGemCountForTheNextItem.h"
 
 namespace game {
 namespace {
@@ -105,7 +106,7 @@ void ResultScreen::BTN_Exit() {
 }
 
 void ResultScreen::FlyingMultipleGemsForUI() const {
-    const Vec2 counter{-700, 470};
+    const Vec2 counter = ShowGemCountForTheNextItem::GemTarget();
     for (int i = 0; i < PicturedGems(); ++i) {
         GM::FlyingGemImageForUI(GO_GemList[i]->Position(), counter, gemImageNumberList_[i],
                                 FlyingGemImageForUI::kLarge);

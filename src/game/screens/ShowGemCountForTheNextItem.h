@@ -11,10 +11,12 @@ public:
     /// All that is seen and pressed. It is hidden before the first gem and after the last item.
     GameObject* GO_Button = nullptr;
     Image* IMG_NextItem = nullptr;
-    /// Where won gems fly to.
     Image* IMG_NextItemBG = nullptr;
     Image* IMG_FillerForTheNextItem = nullptr;
     Label* TXT_GemCountForTheNextItem = nullptr;
+
+    /// The point of the canvas to which won gems fly.
+    static Vec2 GemTarget() { return instance->IMG_NextItemBG->tf->Position(); }
 
     void Show();
     /// Opens the equipment panel on the item.

@@ -2,6 +2,7 @@
 
 #include "game/core/Audio.h"
 #include "game/core/GM.h"
+#include "game/screens/CanvasList.h"
 #include "game/screens/LanguageData.h"
 
 namespace game {
@@ -28,6 +29,7 @@ Routine ShowingTheNewEquip::IE_ButtonActiveTimer() const {
 void ShowingTheNewEquip::BTN_TouchedShowingTheNewEquip() {
     Object().SetActive(false);
     GM::CheckMoreUnlockingEquips();
+    CanvasList::instance->showConcentrationCircleForUI();
 }
 
 }  // namespace game
