@@ -52,10 +52,9 @@ class Tuning {
 public:
     explicit Tuning(std::string_view name) : own_(File()["fighters"][name]) {
         own_.AllowOnly(
-            {"hp", "power", "speed", "gravity", "scale", "hitSize", "range", "color", "eye", "helm", "bulk", "cloak"});
+            {"hp", "power", "speed", "gravity", "scale", "hitSize", "range", "color", "eye", "bulk", "cloak"});
     }
 
-    bool Has(std::string_view key) const { return own_.Find(key) != nullptr; }
     const Data& operator[](std::string_view key) const { return own_.Find(key) ? own_[key] : File()["everyone"][key]; }
 
 private:
@@ -154,7 +153,7 @@ void BuildLooks(Humanoid& fighter, GameObject& rig, const Tuning& tuning) {
     figure.eyeColor = tuning["eye"].Colour();
     figure.bulk = tuning["bulk"].Float();
     figure.outlined = IsHero(fighter);
-    figure.helm.color = tuning.Has("helm") ? tuning["helm"].Colour() : Lerp(fighter.characterColor, Palette::Ink, 0.5f);
+    figure.helm.color = Lerp(fighter.characterColor, Palette::Ink, 0.5f);
     fighter.SR_BodyParts = &figure;
     fighter.SR_Helm = &figure.helm;
     fighter.SR_Bracers = &figure.bracers;
