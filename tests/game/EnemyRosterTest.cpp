@@ -119,6 +119,7 @@ TEST_P(EnemyRosterTest, DiesInAnyMovePaysAndComesBackWhole) {
         SCOPED_TRACE(move);
         TypeOfEnemy& enemy = CaughtIn(move, 0.13f);
         const int gemsBefore = Spawned(Kind::Gem);
+        const int scoreBefore = GM::instance->score;
         for (int blow = 0; blow < 5 && enemy.IsAlive(); ++blow) {
             enemy.hp = 1;
             Hit(enemy, 200);
@@ -126,6 +127,7 @@ TEST_P(EnemyRosterTest, DiesInAnyMovePaysAndComesBackWhole) {
         ASSERT_FALSE(AllObjectsInfo::enemy[0].IsAlive());
 
         WaitScaled(2.9);
+        EXPECT_EQ(GM::instance->score - scoreBefore, GetParam().points * kArea);
         EXPECT_EQ(Spawned(Kind::Gem) - gemsBefore, GetParam().points == 1000);
         EXPECT_FALSE(enemy.COL_HitBox->Enabled());
         EXPECT_GT(enemy.TF_CenterBone->Position().y, 0);

@@ -4,6 +4,7 @@
 #include "game/core/data/VariousInfo.h"
 #include "game/fighters/WeaponAbility.h"
 #include "game/fighters/rig/Cloak.h"
+#include "game/screens/HPcontroller.h"
 
 namespace game {
 namespace {
@@ -51,6 +52,18 @@ TEST_F(EnemyRulesTest, TheVeryFirstStageSoftensThoseWhoFightUpClose) {
         SetStage(2, 1);
         EXPECT_NEAR(Hit(Meet(kind), 40), 40, 0.01f);
     }
+}
+
+TEST_F(EnemyRulesTest, OnlyAreaBossesShowOnTheGauge) {
+    const Image& gauge = *HPcontrollerForEnemy::instance->IMG_HP;
+    TypeOfEnemy& boss = Meet(Kind::Enemy11);
+    Hit(boss, static_cast<int>(boss.maxHP / 4));
+    Wait(1);
+    EXPECT_NEAR(gauge.fillAmount, 0.75f, 0.01f);
+
+    Hit(Meet(Kind::Enemy5), 15);
+    Wait(1);
+    EXPECT_NEAR(gauge.fillAmount, 0.75f, 0.01f);
 }
 
 TEST_F(EnemyRulesTest, ACloakedLeaperParriesThreeBlowsAndAnswersTheFourth) {

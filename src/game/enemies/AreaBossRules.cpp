@@ -6,6 +6,7 @@
 #include "game/core/data/VariousInfo.h"
 #include "game/fighters/rig/Cloak.h"
 #include "game/fighters/rig/Figure.h"
+#include "game/screens/HPcontroller.h"
 
 namespace game {
 namespace {
@@ -38,6 +39,7 @@ void TypeOfEnemy::DyeCloak() {
 void TypeOfEnemy::TakeHitAsAreaBoss(const AttackInfo& attackInfo, float share) {
     LoseHitPoints(share * static_cast<float>(attackInfo.power));
     ShowHit(attackInfo, TF_CenterBone->Position());
+    if (attackInfo.power > 0) HPcontrollerForEnemy::instance->ShowHP(lastHP, hp, maxHP);
     if (IsAlive()) return;
     StartRoutine(IE_Die_10(attackInfo.force, Loot::Pickable));
     ReportKill(attackInfo);

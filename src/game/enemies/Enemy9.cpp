@@ -9,6 +9,8 @@
 namespace game {
 namespace {
 
+constexpr int kPoints = 200;
+
 constexpr int kPlanks = 0;
 constexpr int kPlanksDefence = 10;
 constexpr float kHardestFullPush = 20;
@@ -63,7 +65,7 @@ void Enemy9::Damaged(const AttackInfo& attackInfo) {
     at->Play(Kolvarin::Damaged, 0);
     if (IsAlive()) return rb->SetVelocity({});
     GM::SlowMotionForHit(attackInfo.power);
-    StartRoutine(IE_Die_01(attackInfo.force, Loot::Pickable));
+    StartRoutine(IE_Die_01(attackInfo.force, Loot::Pickable, kPoints));
 }
 
 // The shield falls only to the blow after the one that spends it, and stops that too.

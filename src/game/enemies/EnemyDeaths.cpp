@@ -35,7 +35,7 @@ void TypeOfEnemy::Damaged(const AttackInfo& attackInfo) {
 
     at->Play(Kolvarin::Damaged, 0);
     if (IsAlive()) return rb->SetVelocity({});
-    StartRoutine(IE_Die_01(attackInfo.force, Loot::NoPickup));
+    StartRoutine(IE_Die_01(attackInfo.force, Loot::NoPickup, kPointsForCommon));
     ReportKill(attackInfo);
 }
 
@@ -69,10 +69,10 @@ void TypeOfEnemy::ShowBlock(const AttackInfo& attackInfo) {
     GM::SlowMotionForHit(attackInfo.power / 2);
 }
 
-Routine TypeOfEnemy::IE_Die_01(Vec2 forceVel, Loot loot) {
+Routine TypeOfEnemy::IE_Die_01(Vec2 forceVel, Loot loot, int points) {
     BodyTrailSwtich(0);
     co_await IE_Disarm(loot);
-    ComboText::AddScore(AllAreasInfo::areaNumber * kPointsForCommon);
+    ComboText::AddScore(AllAreasInfo::areaNumber * points);
     Audio::PlayOneOf(Sfx::GruntLow, Sfx::GruntWinded);
     co_await WaitForSeconds(kDeathStep);
 

@@ -125,7 +125,8 @@ protected:
     /// Tells the quests of his death. The weapon must still be in his hand.
     void ReportKill(const AttackInfo& attackInfo) const;
 
-    Routine IE_Die_01(Vec2 forceVel, Loot loot);
+    /// He pays `points` for each number of the area.
+    Routine IE_Die_01(Vec2 forceVel, Loot loot, int points);
     Routine IE_Die_10(Vec2 forceVel, Loot loot);
     /// The first two steps of every death: he can no longer hit or be hit, and then he drops his weapon.
     Routine IE_Disarm(Loot loot);
