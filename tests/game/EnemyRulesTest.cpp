@@ -59,11 +59,11 @@ TEST_F(EnemyRulesTest, OnlyAreaBossesShowOnTheGauge) {
     TypeOfEnemy& boss = Meet(Kind::Enemy11);
     Hit(boss, static_cast<int>(boss.maxHP / 4));
     Wait(1);
-    EXPECT_NEAR(gauge.fillAmount, 0.75f, 0.01f);
+    EXPECT_NEAR(gauge.FillAmount(), 0.75f, 0.01f);
 
     Hit(Meet(Kind::Enemy5), 15);
     Wait(1);
-    EXPECT_NEAR(gauge.fillAmount, 0.75f, 0.01f);
+    EXPECT_NEAR(gauge.FillAmount(), 0.75f, 0.01f);
 }
 
 TEST_F(EnemyRulesTest, ACloakedLeaperParriesThreeBlowsAndAnswersTheFourth) {

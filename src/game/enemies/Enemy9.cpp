@@ -31,6 +31,7 @@ void Enemy9::Init(int slot, int kindOfShield) {
     if (kindOfShield == kPlanks) SCRT_WeaponAbility->defencePower = kPlanksDefence;
     ChangeCharacterAnimType(WeaponFamily::Sword);
     at->SetClip(kGuardWalk, AnimClips::instance->guard[2]);
+    at->SetClip(Kolvarin::Landing, AnimClips::instance->landing[3]);
 }
 
 void Enemy9::LateUpdate() {
