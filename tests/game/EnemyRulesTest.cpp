@@ -118,7 +118,7 @@ TEST_F(EnemyRulesTest, SomeMovesWaitForALaterArea) {
             SetStage(area, 2);
             TypeOfEnemy& enemy = Meet(row.kind);
             MakeTireless(enemy);
-            EXPECT_EQ(FightUntil([&] { return Plays(enemy, row.move); }, 80), area > row.lastAreaWithout) << row.move;
+            EXPECT_EQ(FightUntil([&] { return Plays(enemy, row.move); }), area > row.lastAreaWithout) << row.move;
         }
     }
 }

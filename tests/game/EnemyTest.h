@@ -17,6 +17,8 @@ protected:
     static void SetStage(int area, int stage) {
         AllAreasInfo::areaNumber = area;
         LevelController::instance->level = stage;
+        // Past the lesson of the first area, which would freeze the game at every hit.
+        GM::instance->score = 2000;
     }
 
     /// Sends an enemy in as a wave would, on a field of his own.
@@ -39,8 +41,8 @@ protected:
     static bool Plays(const TypeOfEnemy& enemy, std::string_view clip) { return enemy.at->Clip().name == clip; }
 
     /// Plays as a restless player would, who strikes, leaps about and rests, until the condition holds.
-    bool FightUntil(const std::function<bool()>& done, int mostTaps = 400) {
-        for (int tap = 0; tap < mostTaps; ++tap) {
+    bool FightUntil(const std::function<bool()>& done) {
+        for (int tap = 0; tap < kMostTaps; ++tap) {
             if (WaitUntil(done, player_.Float(0.1f, 1.5f))) return true;
             const Vec2 target = AllObjectsInfo::enemy[0].pos;
             const bool strikes = player_.Int(0, 2) == 0 && Calc::IsVisibleCharacterOnScreen(target, 1);
@@ -56,6 +58,8 @@ protected:
     }
 
 private:
+    static constexpr int kMostTaps = 500;
+
     RandomSource player_{7};
 };
 
