@@ -45,7 +45,7 @@ void Session::Launch() {
 }
 
 void Session::RunFrame() {
-    engine_.Advance(1.f / static_cast<float>(settings_.framesPerSecond));
+    advance(engine_, 1.f / static_cast<float>(settings_.framesPerSecond));
     reachedTitle_ = MainSceneIsUp() && (reachedTitle_ || CurrentState() == State::Title);
 }
 

@@ -79,6 +79,9 @@ public:
 
     VirtualDevice& Device() { return device_; }
 
+    /// Runs each frame. The benchmarks put their own in its place, to time the frame or to draw it.
+    std::function<void(engine::Engine&, float seconds)> advance = &engine::Engine::Advance;
+
 private:
     long FramesIn(double seconds) const;
 
