@@ -28,10 +28,9 @@ GameObject& BuildElectricCircle(GameObject& circle) {
 
 GameObject& BuildChosenMark(GameObject& mark) {
     mark.Add<Entrance>();
-    Image& glow = AddImage(mark, "frame-glow", {{}, {kSize + 90, kSize + 90}}, Palette::Gold.WithAlpha(0.55f));
+    Image& glow = AddImage(mark, "frame-glow", {{}, {kSize + 90, kSize + 90}}, Color::Hex(0xFFA52E).WithAlpha(0.5f));
     glow.fit = Image::Fit::Slice;
     glow.border = {96, 96};
-    glow.blend = Blend::Additive;
     GameObject& hero = mark.AddChild("Hero", {-24, kFloor});
     hero.Add<Image>().sprite = Picture("ui/intro/hero-landed");
     hero.SetLocalScale(0.62f);

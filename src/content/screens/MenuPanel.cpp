@@ -90,7 +90,7 @@ void BuildStatistics(GameObject& page, CanvasList& hub) {
 }
 
 void AddCredits(GameObject& page, std::span<const Credit> credits, float top) {
-    constexpr float kLinePitch = 46;
+    constexpr float kLinePitch = 44;
     for (const Credit& credit : credits) {
         AddLabel(page, {{-290, top}, {540, kLinePitch}}, {.size = 34, .align = Align::Right}).text = credit.work;
         AddLabel(page, {{290, top}, {540, kLinePitch}}, {.size = 32, .color = Palette::Slate, .align = Align::Left})
@@ -102,8 +102,8 @@ void AddCredits(GameObject& page, std::span<const Credit> credits, float top) {
 void BuildCredits(GameObject& page, CanvasList& /*hub*/) {
     AddIcon(page, Picture("ui/logo"), {{18, 312}, {480, 128}});
     AddCredits(page, kLibraries, 212);
-    AddImage(page, "rule-double", {{0, -156}, {800, 6}}, Palette::Gold);
-    AddCredits(page, kFontsAndSounds, -202);
+    AddImage(page, "rule-double", {{0, -138}, {800, 6}}, Palette::Gold);
+    AddCredits(page, kFontsAndSounds, -182);
 }
 
 struct Page {

@@ -60,7 +60,7 @@ void BuildTapToStart(GameObject& title) {
     GM& gm = *GM::instance;
     GameObject& button = AddButton(title, "TapToStart", {kPrompt, Canvas::kSize}, [] { GM::TapToStart(); }).Object();
     button.Get<RectTransform>()->pivot.y += kPrompt.y / Canvas::kSize.y;
-    AddImage(button, "band", {{}, {860, 400}}, Palette::Ink.WithAlpha(0.45f));
+    AddImage(button, "band", {{}, {860, 90}}, Palette::Ink.WithAlpha(0.55f));
     for (const float y : {-45.f, 45.f}) AddImage(button, "rule-double", {{0, y}, {720, 5}}, Palette::Gold);
     AddCaption(button, "TAP TO START", {{}, {600, 76}}, {.size = 52, .heading = true, .spacing = 6}).tf->name =
         "Prompt";

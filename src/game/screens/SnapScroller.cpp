@@ -15,7 +15,7 @@ constexpr float kWeaponRoom = 200;
 constexpr float kArmourRoom = 250;
 
 constexpr Color kUnlockedBacking = Color::Hex(0xFFE2BC);
-constexpr Color kLockedBacking = Color::Hex(0x666CA6);
+constexpr Color kLockedBacking = Color::Hex(0x7F86C2);
 
 /// What is left to do once the gems or the score suffice, by kind. A weapon needs nothing more.
 constexpr std::string_view kChallenges[] = {"", "Kill a man wearing helm", "Kill the Monster",
