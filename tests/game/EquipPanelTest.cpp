@@ -1,11 +1,11 @@
 #include "MenuTest.h"
 #include "game/core/data/Sprites.h"
-#include "game/screens/ShowGemCountForTheNextItem.h"
-#include "game/screens/ShowingTheNewEquip.h"
-#include "game/screens/SnapScroller.h"
 #include "game/fighters/Player.h"
 #include "game/fighters/WeaponAbility.h"
 #include "game/fighters/rig/Figure.h"
+#include "game/screens/ShowGemCountForTheNextItem.h"
+#include "game/screens/ShowingTheNewEquip.h"
+#include "game/screens/SnapScroller.h"
 
 namespace game {
 namespace {

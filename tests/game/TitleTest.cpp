@@ -19,7 +19,8 @@ TEST_F(TitleTest, EveryPanelHidesThePropsAndClosesByTouchAndByTheBackKey) {
     Wait(0.5);
     const auto bareTitle = Controls();
     EXPECT_FALSE(CanPress("NextItem")) << "there is no gem yet";
-    for (const auto& [open, close] : {std::pair{"TapToStart", "AreasBack"}, {"Equip", "EquipBack"}, {"Menu", "MenuBack"}}) {
+    for (const auto& [open, close] :
+         {std::pair{"TapToStart", "AreasBack"}, {"Equip", "EquipBack"}, {"Menu", "MenuBack"}}) {
         PressAll({open, close});
         EXPECT_EQ(Controls(), bareTitle) << open;
 
@@ -88,7 +89,8 @@ TEST_F(TitleTest, SwitchesAreSavedAndShowWhetherTheirCaptionHolds) {
     Launch();
     const auto lit = [] {
         std::string positions;
-        for (const Image* image : Hub().IMG_BTN_SwtichList) positions += image->sprite->name.ends_with("on") ? '1' : '0';
+        for (const Image* image : Hub().IMG_BTN_SwtichList)
+            positions += image->sprite->name.ends_with("on") ? '1' : '0';
         return positions;
     };
     PressAll({"Menu"});

@@ -61,6 +61,7 @@ void BuildPan(GameObject& object, Pan& pan, int area) {
     pan.GO_Chosen = &BuildChosenMark(object.AddChild("Chosen"));
     pan.TXT_AreaCondition = &AddLabel(object, {{-34, 154}, {250, 44}},
                                       {.size = 28, .align = TextStyle::Align::Left, .spacing = 2, .outline = 3});
+    pan.TXT_AreaCondition->Object().SetActive(area < kAreaCount);
     BuildPlayableFace(object.AddChild("Playable"), pan, area);
     BuildLockedFace(object.AddChild("Locked"), pan, area);
 }

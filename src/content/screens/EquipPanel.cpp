@@ -57,7 +57,7 @@ void BuildTabs(GameObject& tabs, SnapScroller& scroller) {
 void BuildCard(GameObject& card, SnapScroller& scroller) {
     AddPlate(card, Plate::Panel, {{0, 170}, {860, 320}});
     scroller.TXT_EquipType = &AddLabel(card, {{0, 268}, {700, 50}}, {.size = 36, .color = Palette::Gold, .spacing = 3});
-    AddImage(card, "rule-double", {{0, 230}, {640, 6}}, Palette::Gold);
+    AddImage(scroller.TXT_EquipType->Object(), "rule-double", {{0, -38}, {640, 6}}, Palette::Gold);
     scroller.TXT_EquipName = &AddLabel(card, {{0, 124}, {760, 170}}, {.size = 66, .heading = true});
     scroller.selectOrLock = AddPickOrLockButton(card, "SelectTheEquip", Picture("ui/icons/check"), {0, -96}, scroller);
 

@@ -9,6 +9,7 @@
 #include "game/screens/CanvasList.h"
 #include "game/screens/ConcentrationCircleForUI.h"
 #include "game/screens/Entrance.h"
+#include "game/screens/LanguageData.h"
 #include "game/screens/ShowGemCountForTheNextItem.h"
 
 namespace content {
@@ -76,6 +77,10 @@ void BuildLogo(GameObject& props) {
     GameObject& logo = props.AddChild("Logo", kLogo);
     logo.Add<Image>().sprite = Picture("ui/logo");
     logo.SetLocalScale(0.95f);
+
+    // The logo is drawn in Latin letters, so other scripts get its reading above it.
+    if (LanguageData::TXT("KOLVARIN") == "KOLVARIN") return;
+    AddCaption(props, "KOLVARIN", {kLogo + Vec2{0, 138}, {500, 70}}, {.size = 50, .heading = true, .outline = 4});
 }
 
 void BuildRecords(GameObject& props) {

@@ -12,7 +12,8 @@ inline float Approach(float from, float to, float share) {
 
 /// How every bar and border of the menus moves to its new level.
 inline float ApproachFill(float from, float to) {
-    return Approach(from, to, 0.1f);
+    // The last sliver would take seconds, and show as a nick in a full border.
+    return std::abs(to - from) < 0.01f ? to : Approach(from, to, 0.1f);
 }
 
 }  // namespace game

@@ -118,7 +118,7 @@ void AreaListScroller::ShowAreaCondition(int area) {
     pan.GO_Locked->SetActive(!playable);
     pan.GO_Locked->opacity = pan.TXT_AreaCondition->color.a = condition == Condition::Blocked ? kBlockedOpacity : 1;
 
-    if (area < kAreaCount) pan.TXT_AreaCondition->text = fmt::format("{} {}", LanguageData::TXT("AREA"), area + 1);
+    pan.TXT_AreaCondition->text = fmt::format("{} {}", LanguageData::TXT("AREA"), area + 1);
     if (playable) {
         pan.TXT_BestScore->text = std::to_string(Saved::AreaScore(area).Get());
     } else {

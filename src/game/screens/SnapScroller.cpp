@@ -74,9 +74,10 @@ void SnapScroller::ShowSelectedPan() {
     const int id = SelectedPanID();
     const bool unlocked = id <= list.Unlocked().Get();
     TXT_EquipType->text = list[id].type;
+    TXT_EquipType->Object().SetActive(!list[id].type.empty());
     TXT_EquipName->text = LanguageData::TXT(list[id].name);
     TXT_NeedGemAmount->text = unlocked ? "" : HowToUnlock(*kind_, id);
-    GO_NeedGemAmount->SetActive(!unlocked);
+    GO_NeedGemAmount->SetActive(!TXT_NeedGemAmount->text.empty());
     selectOrLock.Show(unlocked);
 }
 
