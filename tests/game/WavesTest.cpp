@@ -78,7 +78,7 @@ TEST_P(FirstGameHoldTest, TheFirstTapOnOpenGroundReleasesIt) {
     drive::StartArea(1);
     const int before = Spawned(Kind::Enemy0);
     Wait(2);
-    Press("CloseControlsHint");
+    Press("ControlsHintClose");
     Wait(4);
     EXPECT_EQ(Spawned(Kind::Enemy0), before);
 

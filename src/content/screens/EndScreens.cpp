@@ -58,11 +58,13 @@ void BuildResultScreen(GameObject& screen) {
     BuildScoreboard(card, result);
     BuildGemTray(card, result);
 
-    GameObject& more = AddVideoButton(screen, "GetMore", {-290, -296}, {});
+    GameObject& row = screen.AddChild("Buttons");
+    result.TF_Buttons = &row;
+    GameObject& more = AddVideoButton(row, "GetMore", {-230, -296}, {});
     result.TXT_DoubleReward = &AddLabel(more, kVideoLabel, kVideoLettering);
     result.GO_BTN_DoubleReward = &more;
     result.GO_BTN_Exit =
-        AddTextButton(screen, "ExitResult", Plate::GoldSlab, "EXIT", {{340, -296}, {400, 124}}, [&result] {
+        AddTextButton(row, "ResultExit", Plate::GoldSlab, "EXIT", {{280, -296}, {400, 124}}, [&result] {
             result.BTN_Exit();
         }).tf;
     for (GameObject* button : {result.GO_BTN_DoubleReward, result.GO_BTN_Exit}) button->Add<Entrance>(Vec2{}, 0.7f);
@@ -85,7 +87,7 @@ void BuildDeadScreen(GameObject& screen) {
 
     GameObject& offer = AddVideoButton(screen, "Resurrection", {0, -110}, {});
     AddCaption(offer, "Resurrection", kVideoLabel, kVideoLettering);
-    AddTextButton(screen, "ExitBattle", Plate::NavySlab, "EXIT", {{0, -260}, {340, 100}}, [&dead] { dead.BTN_Exit(); });
+    AddTextButton(screen, "BattleExit", Plate::NavySlab, "EXIT", {{0, -260}, {340, 100}}, [&dead] { dead.BTN_Exit(); });
     CanvasList::instance->GO_PlayVideoRewardAdForResurrection = &offer;
     CanvasList::instance->GO_DeadScreenForHiddenBoss = &screen;
 }

@@ -98,22 +98,21 @@ void BuildPanel(GameObject& screen, std::initializer_list<Lesson> lessons) {
     auto& closer = screen.Add<OnlyDeActiveForButton>();
     closer.timer = 1;
     closer.GO_afterDoneTimer = &AddPrompt(screen, "tap to continue", {0, -370});
-    closer.btn = &AddButton(screen, "Close" + screen.name, kWholeCanvas, [&closer] { closer.DeActive(); });
+    closer.btn = &AddButton(screen, screen.name + "Close", kWholeCanvas, [&closer] { closer.DeActive(); });
     closer.btn->interactable = false;
 }
 
 void BuildFingerHint(GameObject& screen) {
     auto& hint = screen.Add<HowToControl>();
     GM::instance->SCRT_HowToControl = &hint;
-    AddVeil(screen, 0.3f);
+    AddVeil(screen, 0.22f);
 
     hint.TF_Caption = &screen.AddChild("Caption");
     AddPlate(*hint.TF_Caption, Plate::NavySlab, {{}, {460, 84}});
     hint.TXT_HowToControl = &AddLabel(*hint.TF_Caption, {{}, {400, 76}}, {.size = 52, .heading = true});
 
     GameObject& target = AddButton(screen, "Finger", {{}, {260, 260}}, [&hint] { hint.PushedFingerImage(); }).Object();
-    AddImage(target, "glow", {{}, {380, 380}}, Palette::Gold.WithAlpha(0.4f));
-    AddImage(target, "ring-thin", {{}, {190, 190}}, Palette::Gold);
+    AddImage(target, "ring-thin", {{}, {220, 220}}, Palette::Gold);
     AddRipple(target);
     AddDrawing(target, "Finger", "ui/finger").raycastTarget = true;
     target.Add<PropertyAnimator>("hint-finger").usesRealTime = true;

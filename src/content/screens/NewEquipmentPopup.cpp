@@ -18,7 +18,7 @@ Image& BuildShowcase(GameObject& showcase) {
     AddImage(prize, "disc", {{}, {410, 410}}).gradient = kBacking;
     AddImage(prize, "ring-thin", {{}, {424, 424}}, Palette::Gold);
     showcase.Add<PropertyAnimator>("new-equipment").usesRealTime = true;
-    return AddIcon(prize, nullptr, {{}, {350, 250}});
+    return AddIcon(prize, nullptr, {{}, {370, 270}});
 }
 
 }  // namespace
@@ -31,7 +31,8 @@ void BuildNewEquipmentPopup(GameObject& canvas) {
     popup.TXT_Name = &AddLabel(screen, {{0, -170}, {1500, 110}}, {.size = 76, .heading = true, .outline = 6});
     popup.TXT_Type = &AddLabel(screen, {{0, -250}, {900, 60}}, {.size = 42, .color = Palette::Gold, .spacing = 3});
     popup.GO_Prompt = &AddPrompt(screen, "Tap to Get", {0, -400});
-    popup.btn = &AddButton(screen, "TakeEquipment", kWholeCanvas, [&popup] { popup.BTN_TouchedShowingTheNewEquip(); });
+    popup.btn =
+        &AddButton(screen, "NewEquipmentClose", kWholeCanvas, [&popup] { popup.BTN_TouchedShowingTheNewEquip(); });
 }
 
 }  // namespace content

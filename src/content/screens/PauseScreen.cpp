@@ -6,12 +6,15 @@
 
 namespace content {
 
-void BuildPause(GameObject& canvas) {
+void BuildPauseButton(GameObject& canvas) {
     GM& gm = *GM::instance;
     gm.GO_BTN_Pause =
         AddIconButton(canvas, "Pause", Plate::Navy, "pause", {{876, 460}, {92, 92}}, [&gm] { gm.PauseGame(); }).tf;
     gm.GO_BTN_Pause->SetActive(false);
+}
 
+void BuildPauseScreen(GameObject& canvas) {
+    GM& gm = *GM::instance;
     GameObject& screen = AddScreen(canvas, "Paused");
     AddVeil(screen, 0.62f);
     GameObject& card = screen.AddChild("Card");

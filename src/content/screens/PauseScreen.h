@@ -4,7 +4,7 @@
 
 namespace content {
 
-/// The pause control of a running game, and the screen that it leads to.
-void BuildPause(GameObject& canvas);
+void BuildPauseButton(GameObject& canvas);
+void BuildPauseScreen(GameObject& canvas);
 
 }  // namespace content

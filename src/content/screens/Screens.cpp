@@ -21,6 +21,7 @@ void BuildScreens(GameObject& canvas) {
     canvas.Add<CanvasList>();
     BuildHud(canvas);
     BuildMarkers(canvas);
+    BuildPauseButton(canvas);
     BuildGoalBanner(canvas);
     BuildTitleProps(canvas);
     BuildAreaSelector(canvas);
@@ -29,7 +30,7 @@ void BuildScreens(GameObject& canvas) {
     BuildEndScreens(canvas);
     BuildNewEquipmentPopup(canvas);
     BuildHints(canvas);
-    BuildPause(canvas);
+    BuildPauseScreen(canvas);
     BuildFlyingGems(canvas);
 }
 

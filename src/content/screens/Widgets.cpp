@@ -67,9 +67,9 @@ Image& AddDrawing(GameObject& parent, std::string name, std::string_view picture
 }
 
 Image& AddTwinklingGem(GameObject& slot) {
-    Image& gem = AddIcon(slot, Pictures("gems").front(), {{}, {1, 1}});
+    Image& gem = AddIcon(slot, Pictures("gems").front(), {{}, {1.2f, 1.2f}});
     gem.tf->name = "Gem";
-    AddIcon(slot, Picture("effects/star"), {{0.15f, 0.15f}, {1.4f, 1.4f}}).tf->name = "Twinkle";
+    AddIcon(slot, Picture("effects/star"), {{0.22f, 0.25f}, {0.8f, 0.8f}}).tf->name = "Twinkle";
     slot.Add<PropertyAnimator>("twinkle").usesRealTime = true;
     return gem;
 }

@@ -14,6 +14,8 @@ namespace {
 
 using Prize = ShowingTheNewEquip::Prize;
 
+constexpr float kWeaponTilt = 35;
+
 /// Equipment of one kind, which is won piece by piece.
 struct Series {
     SavedNumber unlocked;
@@ -25,7 +27,7 @@ struct Series {
 
 Prize Weapon(int id) {
     const WeaponStats& weapon = Pool::instance->SCRT_WeaponAbilityList[id];
-    return {Sprites::instance->weaponSpriteList[id], weapon.equipName, weapon.equipType};
+    return {Sprites::instance->weaponSpriteList[id], weapon.equipName, weapon.equipType, kWhite, kWeaponTilt};
 }
 
 Prize Helm(int id) {

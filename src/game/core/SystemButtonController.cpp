@@ -4,6 +4,8 @@
 #include "engine/system/Input.h"
 #include "game/core/GM.h"
 #include "game/screens/CanvasList.h"
+#include "game/screens/DeadScreenForHiddenBoss.h"
+#include "game/screens/ResultScreen.h"
 
 namespace game {
 
@@ -16,6 +18,8 @@ void SystemButtonController::Update() {
     if (hub.GO_Panel_Equip->ActiveSelf()) return hub.Panel_Equip_Toggle();
     if (hub.GO_Panel_Menu->ActiveSelf()) return hub.Panel_Menu_Toggle();
     if (gm.GO_BTN_Pause->ActiveSelf()) return gm.PauseGame();
+    if (ResultScreen::instance->IsLive()) return ResultScreen::instance->BTN_Exit();
+    if (DeadScreenForHiddenBoss::instance->IsLive()) return DeadScreenForHiddenBoss::instance->BTN_Exit();
 }
 
 void SystemButtonController::BackOnTheTitle() {

@@ -14,7 +14,7 @@ public:
 
     FlyingGemImageForUI() : Spawnable(4) {}
 
-    /// One unit wide: the icon is scaled to its size.
+    /// About one unit wide: the icon is scaled to its size.
     Image* IMG_Gem = nullptr;
 
     void Init(const Spawn& spawn) override;

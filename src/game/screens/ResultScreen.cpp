@@ -6,6 +6,7 @@
 #include "game/core/GM.h"
 #include "game/core/YieldInstructionCache.h"
 #include "game/core/data/Sprites.h"
+#include "game/screens/CanvasList.h"
 #include "game/screens/ComboText.h"
 #include "game/screens/FlyingGemImageForUI.h"
 #include "game/screens/LanguageData.h"
@@ -39,6 +40,7 @@ void ResultScreen::Show() {
     for (GameObject* slot : GO_GemList) slot->SetActive(false);
     ShowCount(0);
     BTNSwitch(false, false);
+    CanvasList::instance->GO_Hud->SetActive(false);
     Open();
     StartRoutine(IE_Show());
 }
@@ -95,6 +97,8 @@ void ResultScreen::ShowCount(int amount) {
 }
 
 void ResultScreen::BTNSwitch(bool doubleReward, bool exit) const {
+    // Alone, the exit stands in the middle.
+    TF_Buttons->SetLocalPosition({doubleReward ? 0 : -GO_BTN_Exit->LocalPosition().x, 0});
     GO_BTN_DoubleReward->SetActive(doubleReward);
     GO_BTN_Exit->SetActive(exit);
 }

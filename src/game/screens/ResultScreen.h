@@ -17,6 +17,7 @@ public:
     Label* TXT_NewScore = nullptr;
     Label* TXT_GemCount = nullptr;
     Label* TXT_DoubleReward = nullptr;
+    Transform* TF_Buttons = nullptr;
     GameObject* GO_BTN_DoubleReward = nullptr;
     GameObject* GO_BTN_Exit = nullptr;
     /// A slot twinkles as it is switched on.

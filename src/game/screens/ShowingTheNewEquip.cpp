@@ -10,6 +10,7 @@ namespace game {
 void ShowingTheNewEquip::Show(const Prize& prize) {
     IMG_Equip->sprite = prize.picture;
     IMG_Equip->color = prize.tint;
+    IMG_Equip->tf->SetLocalRotation(prize.tilt);
     TXT_Name->text = LanguageData::TXT(prize.equipName);
     TXT_Type->text = prize.equipType;
     Object().SetActive(true);

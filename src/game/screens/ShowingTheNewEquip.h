@@ -17,6 +17,8 @@ public:
         /// Shown as it is.
         std::string_view equipType;
         Color tint = kWhite;
+        /// In degrees.
+        float tilt = 0;
     };
 
     Image* IMG_Equip = nullptr;
