@@ -129,7 +129,7 @@ TEST_F(BossTest, NothingKillsAWinnerWhileHeLooksAtHisPrize) {
     Boss& boss = Meet(102);
     WaitOutTheIntro(boss);
     Kill(boss);
-    ASSERT_TRUE(WaitUntil([] { return CanPress("TakeEquipment"); }));
+    ASSERT_TRUE(WaitUntil([] { return CanPress("NewEquipmentClose"); }));
     for (int grenade = 0; grenade < 2; ++grenade) {
         EXPECT_EQ(Hit(Hero(), 500, WeaponFamily::Bomb), 0);
         WaitScaled(0.7);

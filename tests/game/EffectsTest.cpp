@@ -1,5 +1,6 @@
 #include "GameTest.h"
 #include "game/core/Generator.h"
+#include "game/core/LevelController.h"
 #include "game/core/Pool.h"
 #include "game/scenery/ExplosionParticle.h"
 #include "game/scenery/GroundCrack.h"
@@ -28,6 +29,7 @@ TEST_F(EffectsTest, EveryEffectShowsInItsFirstFrameAndGoesBackToThePoolOnTime) {
     PlayArea();
     for (const auto& [kind, seconds] : kSecondsOfKind) {
         drive::StartArea(1);
+        LevelController::instance->StopAllRoutines();
         GameObject& effect = Show(kind);
         SCOPED_TRACE(effect.name);
         const auto* particles = effect.Get<ParticleSystem>();

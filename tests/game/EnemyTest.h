@@ -17,8 +17,7 @@ protected:
     static void SetStage(int area, int stage) {
         AllAreasInfo::areaNumber = area;
         LevelController::instance->level = stage;
-        // Past the lesson of the first area, which would freeze the game at every hit.
-        GM::instance->score = 2000;
+        if (area == 1) SkipTheAvoidLesson();
     }
 
     /// Sends an enemy in as a wave would, on a field of his own.

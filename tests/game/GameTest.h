@@ -6,6 +6,7 @@
 #include "drive/Shortcuts.h"
 #include "engine/system/Log.h"
 #include "game/Game.h"
+#include "game/core/GM.h"
 #include "game/core/Saved.h"
 
 namespace game {
@@ -29,6 +30,9 @@ protected:
         LaunchWithoutHints();
         drive::StartBoss(stage);
     }
+
+    /// Early in area 1, a hit on the hero stops the game with a hint. This score is past that.
+    static void SkipTheAvoidLesson() { GM::instance->score = 1800; }
 
     void TapWorld(Vec2 point) { Tap(PixelOf(point)); }
     void SwipeWorld(Vec2 from, Vec2 to) { Swipe(PixelOf(from), PixelOf(to)); }

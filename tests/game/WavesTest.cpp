@@ -17,6 +17,7 @@ class WavesTest : public GameTest {
 protected:
     void PlayUnharmed(int area) {
         PlayArea(area);
+        SkipTheAvoidLesson();
         Player::instance->immortal = true;
     }
 

@@ -44,6 +44,7 @@ Routine HPcontroller::IE_ShowHP() {
         co_await NextFrame;
         alpha = Clamp01(alpha - Time::UnscaledDeltaTime() / kLossFadeSeconds);
     }
+    if (IMG_HP->FillAmount() == 0) tf->opacity = 0;
 }
 
 Routine HPcontroller::IE_SplashEffect() {
