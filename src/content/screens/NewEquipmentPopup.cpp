@@ -18,7 +18,7 @@ Image& BuildShowcase(GameObject& showcase) {
     AddImage(prize, "disc", {{}, {410, 410}}).gradient = kBacking;
     AddImage(prize, "ring-thin", {{}, {424, 424}}, Palette::Gold);
     showcase.Add<PropertyAnimator>("new-equipment").usesRealTime = true;
-    return AddIcon(prize, nullptr, {{}, {370, 270}});
+    return AddIcon(prize, nullptr, {{}, {270, 270}});
 }
 
 }  // namespace

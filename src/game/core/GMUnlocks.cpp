@@ -1,63 +1,20 @@
 #include "game/core/CloakChallenge.h"
 #include "game/core/GM.h"
 #include "game/core/Generator.h"
-#include "game/core/Pool.h"
 #include "game/core/Saved.h"
-#include "game/core/data/AllEquipInfo.h"
-#include "game/core/data/Sprites.h"
-#include "game/core/data/VariousInfo.h"
 #include "game/screens/ShowGemCountForTheNextItem.h"
 #include "game/screens/ShowingTheNewEquip.h"
 
 namespace game {
 namespace {
 
-using Prize = ShowingTheNewEquip::Prize;
-
-constexpr float kWeaponTilt = 35;
-
-/// Equipment of one kind, which is won piece by piece.
-struct Series {
-    SavedNumber unlocked;
-    Prize (*prize)(int id);
-
-    int Next() const { return unlocked.Get() + 1; }
-    bool IsComplete() const { return Next() > unlocked.max; }
-};
-
-Prize Weapon(int id) {
-    const WeaponStats& weapon = Pool::instance->SCRT_WeaponAbilityList[id];
-    return {Sprites::instance->weaponSpriteList[id], weapon.equipName, weapon.equipType, kWhite, kWeaponTilt};
-}
-
-Prize Helm(int id) {
-    return {Sprites::instance->helmSpriteList[id], AllEquipInfo::instance->helmList[id].equipName, "Helm"};
-}
-
-Prize Bracers(int id) {
-    return {Sprites::instance->bracersSpriteList[id], AllEquipInfo::instance->bracersList[id].equipName, "Bracers"};
-}
-
-Prize Boots(int id) {
-    return {Sprites::instance->bootsSpriteList[id], AllEquipInfo::instance->bootsList[id].equipName, "Boots"};
-}
-
-Prize Cloak(int id) {
-    const CloakInfo& cloak = VariousInfo::cloakInfo[id];
-    return {Sprites::instance->etcSpriteList[Sprites::Etc::Cloak], cloak.name, "Cloak", cloak.c};
-}
-
-constexpr Series kWeapons{Saved::currentUnlockedWeaponNumber, Weapon};
-constexpr Series kHelms{Saved::currentUnlockedHelmNumber, Helm};
-constexpr Series kBracers{Saved::currentUnlockedBracersNumber, Bracers};
-constexpr Series kBoots{Saved::currentUnlockedBootsNumber, Boots};
-constexpr Series kCloaks{Saved::currentUnlockedCloakNumber, Cloak};
-
-void UnlockNext(const Series& series) {
-    if (series.IsComplete()) return;
+void UnlockNext(EquipKind kind) {
+    const SavedNumber unlocked = EquipList(kind).Unlocked();
+    const int next = unlocked.Get() + 1;
+    if (next > unlocked.max) return;
     Saved::showConcentrationCircleForUI_Equip.Set(1);
-    ShowingTheNewEquip::instance->Show(series.prize(series.Next()));
-    series.unlocked.Add(1);
+    ShowingTheNewEquip::instance->Show(kind, next);
+    unlocked.Set(next);
 }
 
 }  // namespace
@@ -73,34 +30,36 @@ void GM::AddGem(int addAmount) {
 void GM::CheckMoreUnlockingEquips() {
     ShowGemCountForTheNextItem::instance->Show();
     // An open popup is not written over. Closing it leads here again.
-    if (ShowingTheNewEquip::IsShowing() || kWeapons.IsComplete()) return;
-    if (Saved::playerGem.Get() >= Pool::instance->SCRT_WeaponAbilityList[kWeapons.Next()].price) UnlockNext(kWeapons);
+    if (ShowingTheNewEquip::IsShowing()) return;
+    const EquipList weapons(EquipKind::Weapon);
+    const int next = weapons.Unlocked().Get() + 1;
+    if (next < weapons.Count() && Saved::playerGem.Get() >= weapons[next].price) UnlockNext(EquipKind::Weapon);
 }
 
 void GM::UnlockTheCloak() {
-    UnlockNext(kCloaks);
+    UnlockNext(EquipKind::Cloak);
 }
 
 void GM::UnlockTheBracers() {
-    UnlockNext(kBracers);
+    UnlockNext(EquipKind::Bracers);
 }
 
 void GM::UnlockTheBoots() {
-    UnlockNext(kBoots);
+    UnlockNext(EquipKind::Boots);
 }
 
 void GM::UnlockTheHelm() {
-    UnlockNext(kHelms);
+    UnlockNext(EquipKind::Helm);
 }
 
 void GM::RematchingPlayerCloak() {
     if (Saved::rematchingPlayerCloak.IsSet()) return;
     Saved::rematchingPlayerCloak.Set(1);
 
-    const int most = std::min(kCloaks.Next(), kCloaks.unlocked.max);
+    const int most = std::min(Saved::currentUnlockedCloakNumber.Get() + 1, kCloakCount - 1);
     int earned = 0;
     while (earned < most && Saved::highestScore.Get() >= ScoreForCloakChallenge(earned)) ++earned;
-    kCloaks.unlocked.Set(earned);
+    Saved::currentUnlockedCloakNumber.Set(earned);
     if (Saved::selectedCloakID.Get() > earned) Saved::selectedCloakID.Set(earned);
 }
 

@@ -6,13 +6,26 @@
 #include "game/screens/LanguageData.h"
 
 namespace game {
+namespace {
 
-void ShowingTheNewEquip::Show(const Prize& prize) {
-    IMG_Equip->sprite = prize.picture;
-    IMG_Equip->color = prize.tint;
-    IMG_Equip->tf->SetLocalRotation(prize.tilt);
-    TXT_Name->text = LanguageData::TXT(prize.equipName);
-    TXT_Type->text = prize.equipType;
+/// Shown as it is, in every language.
+std::string_view TypeOf(EquipKind kind, const EquipList::Item& item) {
+    switch (kind) {
+        case EquipKind::Helm: return "Helm";
+        case EquipKind::Bracers: return "Bracers";
+        case EquipKind::Boots: return "Boots";
+        default: return item.type;
+    }
+}
+
+}  // namespace
+
+void ShowingTheNewEquip::Show(EquipKind kind, int id) {
+    const EquipList list(kind);
+    list.Show(id, *IMG_Equip);
+    if (kind != EquipKind::Cloak) IMG_Equip->color = kWhite;
+    TXT_Name->text = LanguageData::TXT(list[id].name);
+    TXT_Type->text = TypeOf(kind, list[id]);
     Object().SetActive(true);
     Audio::Play(UiSound::Unlock);
     RestartRoutine(co_, IE_ButtonActiveTimer());
