@@ -64,7 +64,7 @@ protected:
     /// Closes whatever popup a win shows, and tells whether the title came back.
     bool ReturnsToTheTitle() {
         const auto isBack = [this] {
-            if (CanPress("NewEquipmentClose")) Press("TakeEquipment");
+            if (CanPress("NewEquipmentClose")) Press("NewEquipmentClose");
             return drive::CurrentState() == drive::State::Title;
         };
         return WaitUntil(isBack, 20);
