@@ -34,6 +34,14 @@ TEST_F(TitleTest, EveryPanelHidesThePropsAndClosesByTouchAndByTheBackKey) {
     }
 }
 
+TEST_F(TitleTest, TheMechOrbPanelClosesTheEquipmentPanelWithIt) {
+    Launch();
+    PressAll({"Equip"});
+    Hub().Panel_MechOrb_Toggle();
+    PressAll({"MechOrbBack"});
+    EXPECT_TRUE(CanPress("TapToStart"));
+}
+
 TEST_F(TitleTest, ABadgeShowsFromItsThresholdOnAndStartsItsFight) {
     const auto firstPrice = [](EquipKind kind) { return EquipList(kind)[1].price; };
     GiveGems(0);

@@ -2,30 +2,18 @@
 
 #include <fmt/core.h>
 
-#include <climits>
-
 #include "game/core/CloakChallenge.h"
-#include "game/core/Pool.h"
 #include "game/core/Saved.h"
-#include "game/core/data/AllEquipInfo.h"
+#include "game/screens/EquipList.h"
 #include "game/screens/LanguageData.h"
 
 namespace game {
 namespace {
 
-constexpr int kNothingLeft = INT_MAX;
-
-struct EquipGoal {
-    int price;
-    std::string_view line;
-};
-
-/// The price of the first piece that the gems do not reach.
-template <class Piece>
-int NextPrice(const std::vector<Piece>& pieces, int gems) {
-    const auto next = std::ranges::find_if(pieces, [gems](const Piece& piece) { return piece.price > gems; });
-    return next == pieces.end() ? kNothingLeft : next->price;
-}
+/// By `EquipKind`.
+constexpr std::string_view kEquipGoals[] = {"more to get a new weapon.", "more to meet the boss to get the helm.",
+                                            "more to meet the boss to get the bracers.",
+                                            "more to meet the boss to get the boots."};
 
 }  // namespace
 
@@ -55,17 +43,10 @@ void Goal::AddGoalTextForCloak() {
 
 void Goal::AddGoalTextForEquip() {
     const int gems = Saved::playerGem.Get();
-    const AllEquipInfo& armour = *AllEquipInfo::instance;
-    const EquipGoal goals[] = {
-        {NextPrice(Pool::instance->SCRT_WeaponAbilityList, gems), "more to get a new weapon."},
-        {NextPrice(armour.helmList, gems), "more to meet the boss to get the helm."},
-        {NextPrice(armour.bracersList, gems), "more to meet the boss to get the bracers."},
-        {NextPrice(armour.bootsList, gems), "more to meet the boss to get the boots."},
-    };
-    const EquipGoal& nearest = *std::ranges::min_element(goals, {}, &EquipGoal::price);
-    if (nearest.price == kNothingLeft) return;
-    TXT_Goal->text += fmt::format("\n{}{} {}", LanguageData::TXT("Collect <sprite=3>"), nearest.price - gems,
-                                  LanguageData::TXT(nearest.line));
+    const auto next = NextItem::Beyond(gems);
+    if (!next) return;
+    TXT_Goal->text += fmt::format("\n{}{} {}", LanguageData::TXT("Collect <sprite=3>"), next->price - gems,
+                                  LanguageData::TXT(kEquipGoals[static_cast<int>(next->kind)]));
 }
 
 void Goal::ShowQuest(std::string_view questName, int amount, int max) {

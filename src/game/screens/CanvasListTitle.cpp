@@ -17,12 +17,6 @@ bool CloakIsOnOffer() {
     return won + 1 < kCloakCount && Saved::highestScore.Get() >= ScoreForCloakChallenge(won);
 }
 
-bool ArmourIsOnOffer(EquipKind kind) {
-    const EquipList list(kind);
-    const int next = list.Unlocked().Get() + 1;
-    return next < list.Count() && Saved::playerGem.Get() >= list[next].price;
-}
-
 bool IsDue(TitleProp prop) {
     switch (prop) {
         case TitleProp::BeforeQuests: return !Saved::MaxAmountOfQuest(0).IsSet();
@@ -30,9 +24,9 @@ bool IsDue(TitleProp prop) {
         case TitleProp::AfterFirstGame: return Saved::firstPlay.IsSet();
         case TitleProp::AfterThirdCloak: return Saved::currentUnlockedCloakNumber.Get() >= 3;
         case TitleProp::CloakChallenge: return CloakIsOnOffer();
-        case TitleProp::HelmChallenge: return ArmourIsOnOffer(EquipKind::Helm);
-        case TitleProp::BracersChallenge: return ArmourIsOnOffer(EquipKind::Bracers);
-        case TitleProp::BootsChallenge: return ArmourIsOnOffer(EquipKind::Boots);
+        case TitleProp::HelmChallenge: return EquipList(EquipKind::Helm).GemsReachTheNext();
+        case TitleProp::BracersChallenge: return EquipList(EquipKind::Bracers).GemsReachTheNext();
+        case TitleProp::BootsChallenge: return EquipList(EquipKind::Boots).GemsReachTheNext();
         case TitleProp::GemBossChallenge: return Saved::playerGem.Get() >= GemsForGemBoss();
         case TitleProp::OfflineNotice: return false;
         default: return true;

@@ -19,17 +19,6 @@ EquipList::Item ItemOf(const Record& record) {
     return {record.equipType, record.equipName, record.price};
 }
 
-const Sprite* PictureOf(EquipKind kind, int id) {
-    const Sprites& sprites = *Sprites::instance;
-    switch (kind) {
-        case EquipKind::Weapon: return sprites.weaponSpriteList[id];
-        case EquipKind::Helm: return sprites.helmSpriteList[id];
-        case EquipKind::Bracers: return sprites.bracersSpriteList[id];
-        case EquipKind::Boots: return sprites.bootsSpriteList[id];
-        default: return sprites.etcSpriteList[Sprites::Etc::Cloak];
-    }
-}
-
 Color TintOf(EquipKind kind, int id) {
     if (kind == EquipKind::Cloak) return VariousInfo::cloakInfo[id].c;
     return kind == EquipKind::Helm ? Palette::Ink : kWhite;
@@ -63,15 +52,47 @@ SavedNumber EquipList::Selected() const {
     return kByKind[static_cast<int>(kind_)];
 }
 
+bool EquipList::GemsReachTheNext() const {
+    const int next = Unlocked().Get() + 1;
+    return next < Count() && Saved::playerGem.Get() >= (*this)[next].price;
+}
+
+const Sprite* EquipList::PictureOf(int id) const {
+    const Sprites& sprites = *Sprites::instance;
+    switch (kind_) {
+        case EquipKind::Weapon: return sprites.weaponSpriteList[id];
+        case EquipKind::Helm: return sprites.helmSpriteList[id];
+        case EquipKind::Bracers: return sprites.bracersSpriteList[id];
+        case EquipKind::Boots: return sprites.bootsSpriteList[id];
+        default: return sprites.etcSpriteList[Sprites::Etc::Cloak];
+    }
+}
+
 void EquipList::Show(int id, Image& image) const {
     const bool isWeapon = kind_ == EquipKind::Weapon;
     // Having no weapon is shown as a fist.
     const bool isNothing = id == 0 && !isWeapon;
     const bool liesAslant = id != 0 && isWeapon;
-    image.sprite = isNothing ? Picture("ui/icons/close") : PictureOf(kind_, id);
+    image.sprite = isNothing ? Picture("ui/icons/close") : PictureOf(id);
     image.color = isNothing ? Palette::Navy.WithAlpha(0.4f) : TintOf(kind_, id);
     image.tf->SetLocalRotation(liesAslant ? kWeaponDegrees : 0);
     image.tf->SetLocalScale(liesAslant ? kWeaponScale : isNothing ? kNothingScale : 1);
+}
+
+std::optional<NextItem> NextItem::Beyond(int gems) {
+    std::optional<NextItem> next;
+    int priceBefore = 0;
+    for (const EquipKind kind : {EquipKind::Weapon, EquipKind::Helm, EquipKind::Bracers, EquipKind::Boots}) {
+        const EquipList list(kind);
+        int id = 1;
+        while (id < list.Count() && list[id].price <= gems) ++id;
+        if (id == list.Count()) continue;
+
+        priceBefore = std::max(priceBefore, list[id - 1].price);
+        if (!next || list[id].price < next->price) next = {kind, id, list[id].price};
+    }
+    if (next) next->priceBefore = priceBefore;
+    return next;
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/Image.h"
 #include "game/Game.h"
 #include "game/core/Saved.h"
@@ -28,12 +30,28 @@ public:
     SavedNumber Unlocked() const;
     /// The id of the one that the hero wears.
     SavedNumber Selected() const;
+    /// Whether there is an item after the newest, and the gem total has reached its price.
+    bool GemsReachTheNext() const;
 
     /// Puts an item's picture into a square image, which needs a light backing.
     void Show(int id, Image& image) const;
 
 private:
+    const Sprite* PictureOf(int id) const;
+
     EquipKind kind_;
+};
+
+/// The cheapest item of any kind that a gem total does not reach.
+struct NextItem {
+    EquipKind kind = EquipKind::Weapon;
+    int id = 0;
+    int price = 0;
+    /// The highest price that has been reached, among the kinds that still have something to offer.
+    int priceBefore = 0;
+
+    /// Of two at one price, the earlier kind. None when everything has been reached.
+    static std::optional<NextItem> Beyond(int gems);
 };
 
 }  // namespace game

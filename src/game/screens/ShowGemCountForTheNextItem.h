@@ -26,8 +26,7 @@ public:
     void Update() override;
 
 private:
-    EquipKind kind_ = EquipKind::Weapon;
-    int itemNumber_ = 0;
+    std::optional<NextItem> next_;
     float fillAmount_ = 0;
 };
 
