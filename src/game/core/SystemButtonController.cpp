@@ -15,11 +15,11 @@ void SystemButtonController::Update() {
     CanvasList& hub = *CanvasList::instance;
     if (gm.GO_TapToStart->ActiveSelf()) return BackOnTheTitle();
     if (hub.GO_Panel_AreaSelector->ActiveSelf()) return hub.Panel_AreaSelector_Toggle();
-    if (hub.GO_Panel_Equip->ActiveSelf()) return hub.Panel_Equip_Toggle();
-    if (hub.GO_Panel_Menu->ActiveSelf()) return hub.Panel_Menu_Toggle();
     if (gm.GO_BTN_Pause->ActiveSelf()) return gm.PauseGame();
     if (ResultScreen::instance->IsLive()) return ResultScreen::instance->BTN_Exit();
     if (DeadScreenForHiddenBoss::instance->IsLive()) return DeadScreenForHiddenBoss::instance->BTN_Exit();
+    if (hub.GO_Panel_Equip->ActiveSelf()) return hub.Panel_Equip_Toggle();
+    if (hub.GO_Panel_Menu->ActiveSelf()) return hub.Panel_Menu_Toggle();
 }
 
 void SystemButtonController::BackOnTheTitle() {
