@@ -44,7 +44,8 @@ struct Announcement {
 }  // namespace
 
 void CanvasList::GO_PropsForTitle_Toggle(bool swt) {
-    if (swt && APanelIsOpen()) return;
+    // Under the area selector the title is left as it was.
+    if (GO_Panel_AreaSelector->ActiveSelf() || (swt && APanelIsOpen())) return;
     for (int index = 0; index < std::ssize(GO_PropsForTitle); ++index) {
         if (!swt || IsDue(TitleProp{index})) GO_PropsForTitle[index]->SetActive(swt);
     }
