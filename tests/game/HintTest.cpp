@@ -90,6 +90,18 @@ TEST_F(HintTest, TheFingerOnADroppedWeaponPicksItUp) {
     EXPECT_EQ(Saved::firstPlay.Get(), 2);
 }
 
+TEST_F(HintTest, AWeaponThatMayNotBeTakenUsesUpTheLessonWithoutPointingAtIt) {
+    Saved::firstPlay.Set(1);
+    Saved::nopickup.Set(1);
+    TypeOfEnemy& bearer = Dummy(10);
+    bearer.EquipGetOrDrop(Equipping::Weapon, 2);
+    bearer.EquipGetOrDrop(Equipping::Drop);
+    Wait(3);
+    EXPECT_FALSE(Finger().IsShowing());
+    EXPECT_EQ(Live(Kind::TargetingCircle), 0);
+    EXPECT_EQ(Saved::firstPlay.Get(), 2);
+}
+
 TEST_F(HintTest, TheGameStandsStillUntilTheLastHintIsClosedAndThenRunsAtFullSpeed) {
     GM::SlowMotion(0.02f, 0.5f);
     Finger().ShowHowToAvoid();

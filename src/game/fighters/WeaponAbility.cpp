@@ -71,7 +71,8 @@ Routine WeaponAbility::IE_DestroyWeaponTimer(float timer) {
     Object().Destroy();
 }
 
-// The lesson has one chance, and is used up even by a weapon that lies out of sight.
+// The lesson has one chance, and is used up even by a weapon that lies out of sight. It never points at a weapon
+// that the hero may not take.
 void WeaponAbility::HowToGetWeaponTutorial() const {
     if (Saved::firstPlay.Get() != Saved::kAttackTaught || TouchEvent::IsDemo() || !Player::instance->IsAlive()) return;
     Saved::firstPlay.Set(Saved::kWeaponTaught);
