@@ -147,6 +147,16 @@ TEST_F(Fighters, PauseLetsASlowMotionRunOutAndResumesAtNormalSpeed) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(Fighters, APauseThatWaitsOutTheLastHitLeavesTheEndOfTheGameRunning) {
+    GM::SlowMotion(0.02f, 1);
+    Press("Pause");
+    Hit(Hero(), 1000);
+    Wait(8);
+    EXPECT_FALSE(CanPress("Resume"));
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(CanPress("ResultExit"));
+}
+
 TEST_F(Fighters, ACorpseHoldsTogetherComesToRestAndFreesItsSlotAfterThreeSeconds) {
     TypeOfEnemy& dummy = Dummy(-10);
     Hit(dummy, static_cast<int>(kDummyHp));
