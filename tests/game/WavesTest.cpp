@@ -69,6 +69,19 @@ TEST_F(WavesTest, TheDemonstrationBringsOnlyGrunts) {
     EXPECT_EQ(Spawned(Kind::Enemy14) + Spawned(Kind::Enemy9) + Spawned(Kind::OutOfScreenMarker), 0);
 }
 
+using FirstGameTest = GameTest;
+
+TEST_F(FirstGameTest, ALeapCountsHoweverSoonItComes) {
+    Launch();
+    drive::StartArea(1);
+    const int before = Spawned(Kind::Enemy0);
+    Wait(2);
+    Press("ControlsHintClose");
+    TapWorld({10, 3});
+    Wait(3);
+    EXPECT_EQ(Spawned(Kind::Enemy0), before + 1);
+}
+
 class FirstGameHoldTest : public GameTest, public testing::WithParamInterface<int> {
 protected:
     FirstGameHoldTest() : GameTest({.framesPerSecond = GetParam()}) {}
