@@ -69,30 +69,35 @@ TEST_F(WavesTest, TheDemonstrationBringsOnlyGrunts) {
     EXPECT_EQ(Spawned(Kind::Enemy14) + Spawned(Kind::Enemy9) + Spawned(Kind::OutOfScreenMarker), 0);
 }
 
-using FirstGameTest = GameTest;
+class FirstWavesTest : public GameTest {
+protected:
+    explicit FirstWavesTest(const drive::SessionSettings& settings = {}) : GameTest(settings) {}
 
-TEST_F(FirstGameTest, ALeapCountsHoweverSoonItComes) {
-    Launch();
-    drive::StartArea(1);
-    const int before = Spawned(Kind::Enemy0);
-    Wait(2);
-    Press("ControlsHintClose");
+    /// Starts the very first game and closes its controls help. Returns the grunts that had come by then.
+    int CloseTheControlsHelp() {
+        Launch();
+        drive::StartArea(1);
+        const int before = Spawned(Kind::Enemy0);
+        Wait(2);
+        Press("ControlsHintClose");
+        return before;
+    }
+};
+
+TEST_F(FirstWavesTest, ALeapCountsHoweverSoonItComes) {
+    const int before = CloseTheControlsHelp();
     TapWorld({10, 3});
     Wait(3);
     EXPECT_EQ(Spawned(Kind::Enemy0), before + 1);
 }
 
-class FirstGameHoldTest : public GameTest, public testing::WithParamInterface<int> {
+class FirstGameHoldTest : public FirstWavesTest, public testing::WithParamInterface<int> {
 protected:
-    FirstGameHoldTest() : GameTest({.framesPerSecond = GetParam()}) {}
+    FirstGameHoldTest() : FirstWavesTest({.framesPerSecond = GetParam()}) {}
 };
 
 TEST_P(FirstGameHoldTest, TheFirstTapOnOpenGroundReleasesIt) {
-    Launch();
-    drive::StartArea(1);
-    const int before = Spawned(Kind::Enemy0);
-    Wait(2);
-    Press("ControlsHintClose");
+    const int before = CloseTheControlsHelp();
     Wait(4);
     EXPECT_EQ(Spawned(Kind::Enemy0), before);
 
