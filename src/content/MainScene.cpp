@@ -4,6 +4,8 @@
 #include "content/attacks/AttackKinds.h"
 #include "content/attacks/GemKind.h"
 #include "content/bosses/ChallengeBosses.h"
+#include "content/bosses/GemBoss105.h"
+#include "content/bosses/MechBombs.h"
 #include "content/effects/EffectKinds.h"
 #include "content/enemies/EnemyKinds.h"
 #include "content/fighters/Hero.h"
@@ -83,6 +85,8 @@ void BuildPool(GameObject& object) {
     DefineWeapons(pool);
     DefineEnemies(pool);
     DefineChallengeBosses(pool);
+    DefineGemBoss105(pool);
+    DefineMechBombs(pool);
     DefineGem(pool);
     DefineEffects(pool);
     DefineShots(pool);

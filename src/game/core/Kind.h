@@ -78,6 +78,8 @@ enum class Kind {
     MechShieldPiece = 76,
     Enemy109 = 77,
     Enemy20 = 78,
+    /// Only where it is placed by hand: no stage brings it.
+    MechBombGenerator = 79,
 };
 
 inline constexpr int kKindCount = 80;
