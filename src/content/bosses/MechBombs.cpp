@@ -10,8 +10,8 @@ namespace {
 
 constexpr float kBombRadius = 0.8f;
 constexpr Vec2 kLamp{0, 0.45f};
-// It flies along the top edge of the view, and hangs below it.
-constexpr Vec2 kHull{0, -2.5f};
+// It flies along the top edge of the view, and hangs below it, clear of the score.
+constexpr Vec2 kHull{0, -4};
 constexpr float kJetsApart = 2.1f;
 constexpr float kJetsBelow = -0.3f;
 
