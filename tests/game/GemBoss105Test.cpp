@@ -29,10 +29,11 @@ protected:
 
     static ElectricPetController& Ring(const Enemy105& boss) { return *boss.SCRT_ElectricPetController; }
 
+    /// Each of his docks shows its pet, and no other dock does.
     static bool AllPetsHome(const Enemy105& boss) {
         const ElectricPetController& ring = Ring(boss);
-        for (int dock = 0; dock < ring.DockAmount(); ++dock) {
-            if (!ring.TF_JustImageElectricPetList[dock]->ActiveSelf()) return false;
+        for (int dock = 0; dock < ElectricPetController::kMostDocks; ++dock) {
+            if (ring.TF_JustImageElectricPetList[dock]->ActiveSelf() != (dock < ring.DockAmount())) return false;
         }
         return !ring.PetsOut() && Live(Kind::ElectricPet) == 0;
     }
@@ -99,10 +100,12 @@ INSTANTIATE_TEST_SUITE_P(Cloaks, PetKeeperFightTest,
                          [](const auto& info) { return fmt::format("With{}Cloaks", info.param.first); });
 
 TEST_F(PetKeeperTest, ThePetsAlwaysComeHomeThrownOrStanding) {
-    for (const int cloaks : {0, 9, 14}) {
+    // From four docks down to one: the same copy of him comes back with a smaller ring.
+    for (const int cloaks : {14, 0, 9}) {
         SCOPED_TRACE(cloaks);
         Enemy105& boss = MeetHim(cloaks);
         WaitOutTheIntro(boss);
+        EXPECT_TRUE(AllPetsHome(boss));
         for (int outing = 0; outing < 8; ++outing) {
             if (outing % 2 == 1) {
                 ASSERT_TRUE(ProvokeAStandingAttack(boss));
