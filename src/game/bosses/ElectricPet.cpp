@@ -36,8 +36,7 @@ constexpr float kPush = 50;
 constexpr Vec2 kPushOrigin{0, -1};
 constexpr float kStunSeconds = 3;
 constexpr float kOrphanSeconds = 3;
-
-enum class Mode { Thrown, Standing };
+constexpr float kLongestPause = 0.5f;
 
 }  // namespace
 
@@ -62,7 +61,7 @@ void ElectricPet::Init(const Spawn& spawn) {
 }
 
 float ElectricPet::Pause() {
-    return 0.5f - GM::instance->enemySpeedTimeByLevel;
+    return kLongestPause - GM::instance->enemySpeedTimeByLevel;
 }
 
 void ElectricPet::ShowReach(bool shown) {

@@ -14,6 +14,8 @@ class ElectricPetController;
 /// Values: the dock's number, 0 sent or 1 standing, two unused, and the power. Its target is the dock.
 class ElectricPet : public Attack {
 public:
+    enum class Mode { Thrown, Standing };
+
     ElectricPet() : Attack(5, Target::Needed) {}
 
     Rigidbody* rb = nullptr;

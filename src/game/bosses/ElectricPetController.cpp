@@ -39,8 +39,6 @@ constexpr float kLowestSpot = 2;
 constexpr float kHighestSpot = 17;
 constexpr int kMostDraws = 24;
 
-enum class Mode { Thrown, Standing };
-
 }  // namespace
 
 void ElectricPetController::Init(float power) {
@@ -98,7 +96,7 @@ void ElectricPetController::Gather() {
     tf->SetPosition(SCRT_ParentCharacter->Position() + kAboveTheFeet);
 }
 
-void ElectricPetController::SendPet(int dock, int mode) {
+void ElectricPetController::SendPet(int dock, ElectricPet::Mode mode) {
     TF_JustImageElectricPetList[dock]->SetActive(false);
     const float power = atkPower_ * Random::Float(kLeastPetShare, kMostPetShare);
     Generator::SpawnObj(Kind::ElectricPet, TF_ElectricPetDockList[dock]->Position(), {dock, mode, 0, 0, power},
@@ -113,7 +111,7 @@ void ElectricPetController::ThrowingPetsToThePlayer() {
 Routine ElectricPetController::IE_ThrowingPetsToThePlayer() {
     Gather();
     for (int dock = 0; dock < dockAmount_; ++dock) {
-        SendPet(dock, static_cast<int>(Mode::Thrown));
+        SendPet(dock, ElectricPet::Mode::Thrown);
         Audio::Play(Sfx::Launch);
         co_await WaitForSeconds(kBetweenSendings);
     }
@@ -129,7 +127,7 @@ Routine ElectricPetController::IE_StandingAttack() {
     Gather();
     for (int dock = 0; dock < dockAmount_; ++dock) {
         TF_ElectricPetDockList[dock]->SetLocalPosition(setPosForStanding(dock, kStandingSpread));
-        SendPet(dock, static_cast<int>(Mode::Standing));
+        SendPet(dock, ElectricPet::Mode::Standing);
     }
     Audio::Play(Sfx::WarningWhirr);
     controllerRotationSpeed_ = kStandingSpeed;

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <array>
+#include <span>
 
-#include "game/Game.h"
+#include "game/bosses/ElectricPet.h"
 
 namespace game {
 
@@ -50,7 +51,7 @@ private:
     Routine IE_StandingAttack();
     Routine IE_Whirl();
     Routine WaitForThePets();
-    void SendPet(int dock, int mode);
+    void SendPet(int dock, ElectricPet::Mode mode);
 
     int dockAmount_ = 1;
     int shootingAmount_ = 0;
