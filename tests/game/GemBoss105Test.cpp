@@ -75,7 +75,7 @@ TEST_P(PetKeeperFightTest, HeSpeaksUsesEveryMoveAndHurtsAnIdleHero) {
         mostPetsOut = std::max(mostPetsOut, Live(Kind::ElectricPet));
         const bool punched = std::ranges::any_of(Kolvarin::attack_NormalList, [&](auto s) { return seen.contains(s); });
         return punched && seen.contains(Kolvarin::SpecialMotionZero) && seen.contains(Kolvarin::Run) &&
-               Spawned(Kind::LightningStunEffect) > 0;
+               mostPetsOut == Ring(boss).DockAmount();
     };
     // His blows are only for a hero who comes close.
     for (int visit = 0; visit < 80 && !WaitUntil(allShown, 5); ++visit) TapWorld({boss.Position().x - 6, 2});

@@ -22,6 +22,7 @@ constexpr int kOverAll = FigureOrder::kSwing + 1;
 // Drawn around the pivot of his chest, where the ring turns.
 constexpr Vec2 kRingCentre{0, 2};
 constexpr float kZapFramesPerSecond = 24;
+constexpr float kDockedPetScale = 0.75f;
 
 // The docks are grandchildren of the ring, and each holds the picture of its pet while the pet is home.
 void BuildRing(Enemy105& boss) {
@@ -35,6 +36,8 @@ void BuildRing(Enemy105& boss) {
     for (int dock = 0; dock < ElectricPetController::kMostDocks; ++dock) {
         GameObject& place = docks.AddChild("Dock" + std::to_string(dock));
         GameObject& picture = place.AddChild("Pet");
+        // Smaller at home than out, so that a full ring does not hide him.
+        picture.SetLocalScale(kDockedPetScale);
         AddSprite(picture, Picture("bosses/pets/pet"), boss.sortingLayer, kOverAll);
         controller.TF_ElectricPetDockList[dock] = &place;
         controller.TF_JustImageElectricPetList[dock] = &picture;
