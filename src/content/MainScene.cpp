@@ -5,6 +5,7 @@
 #include "content/attacks/GemKind.h"
 #include "content/bosses/ChallengeBosses.h"
 #include "content/bosses/GemBoss105.h"
+#include "content/bosses/GemBosses107And108.h"
 #include "content/bosses/MechBombs.h"
 #include "content/effects/EffectKinds.h"
 #include "content/enemies/EnemyKinds.h"
@@ -86,6 +87,7 @@ void BuildPool(GameObject& object) {
     DefineEnemies(pool);
     DefineChallengeBosses(pool);
     DefineGemBoss105(pool);
+    DefineGemBosses107And108(pool);
     DefineMechBombs(pool);
     DefineGem(pool);
     DefineEffects(pool);

@@ -27,6 +27,7 @@ void FillPictureLists(Sprites& sprites) {
     sprites.shootingMachine01.pictures = {Picture("attacks/turret/idle"), Picture("attacks/turret/firing")};
     sprites.questSpriteList = AtLeast(kQuestKindCount, "ui/quests");
     sprites.weaponThrowingSpearList.pictures = {Picture("bosses/helm/spear"), Picture("bosses/helm/spear-stuck")};
+    sprites.plasmaPulseRifleList = AtLeast(2, "bosses/plasma/rifle");
     sprites.singleSpriteList.pictures = {Picture("gear/grenade")};
     sprites.switchONOFFList.pictures = {Picture("ui/switch/00-on"), Picture("ui/switch/01-off")};
     sprites.etcSpriteList.pictures = {Picture("ui/icons/play"),       Picture("ui/icons/lock"),

@@ -112,8 +112,13 @@ bool Boss::HasReasonToLeap(bool fromAfar) const {
 }
 
 void Boss::JumpToThePlayer() {
+    JumpToThePlayer(Leap{});
+}
+
+void Boss::JumpToThePlayer(Leap leap) {
     const float toHero = Hero().Position().x - Record().pos.x;
-    rb->SetVelocity({Random::Float(0.4f, 0.8f) * toHero, Random::Float(20, 28)});
+    rb->SetVelocity(
+        {Random::Float(leap.leastShare, leap.mostShare) * toHero, Random::Float(leap.leastLift, leap.mostLift)});
 }
 
 void Boss::HopTowardTheHero(int ahead, int up) {

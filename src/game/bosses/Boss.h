@@ -49,7 +49,15 @@ protected:
     void MoveToThePosition(Vec2 touchedPos, Vec2 velocity = {0, 10});
     /// Whether the hero is near and above him, or, if `fromAfar`, far off while he himself is in view.
     bool HasReasonToLeap(bool fromAfar) const;
+    /// How much of the way to the hero a leap covers, and how fast it rises.
+    struct Leap {
+        float leastShare = 0.4f;
+        float mostShare = 0.8f;
+        float leastLift = 20;
+        float mostLift = 28;
+    };
     void JumpToThePlayer();
+    void JumpToThePlayer(Leap leap);
     void HopTowardTheHero(int ahead, int up);
     /// Starts a move of his own, with the round warning. It lasts until its clip ends the attack.
     void StartMove(Kolvarin::State state, float normalizedTime = 0);
