@@ -19,9 +19,9 @@ constexpr int kRifleSmash = 8;
 constexpr int kRifleTemplate = 4;
 constexpr int kRiflePower = 80;
 /// Along the rifle from his grip, and the slab that it lies on once dropped.
-constexpr float kMuzzle = 5.3f;
-constexpr Vec2 kRifleSlab{5.4f, 0.3f};
-constexpr float kRifleSlabCentre = 2.2f;
+constexpr Vec2 kMuzzle{4.35f, 0.33f};
+constexpr Vec2 kRifleSlab{5.2f, 0.3f};
+constexpr float kRifleSlabCentre = 1.5f;
 constexpr float kRifleFlicker = 0.1f;
 
 constexpr float kSlowestPulse = 25;
@@ -157,7 +157,7 @@ void Enemy107::ShootArrow1(int angle) {
 }
 
 Vec2 Enemy107::Muzzle() const {
-    return SCRT_WeaponAbility->tf->WorldMatrix().Point({kMuzzle, 0});
+    return SCRT_WeaponAbility->tf->WorldMatrix().Point(kMuzzle);
 }
 
 int Enemy107::ShotPower(float leastShare, float mostShare) const {
