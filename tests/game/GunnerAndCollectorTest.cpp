@@ -103,6 +103,39 @@ TEST_P(GemBossTest, HeIsBeatenByTouchesAndPaysOnce) {
     }
 }
 
+// However he is hit or fled from, every move of his ends, and he comes back into view.
+TEST_P(GemBossTest, HeNeverStaysStuck) {
+    Boss& met = MeetEquipped();
+    Hero().immortal = true;
+    WaitOutTheIntro(met);
+    Enemy& record = *std::ranges::find_if(AllObjectsInfo::enemy, [](const Enemy& each) { return each.hp > 0; });
+    double sameStateSince = Time::Now();
+    double busySince = Time::Now();
+    double seenAt = Time::Now();
+    std::string_view lastState = met.at->StateName();
+    for (int tick = 0; tick < 600; ++tick) {
+        if (tick % 40 < 20) {
+            TapWorld(met.Position() + Vec2{0, 2});
+        } else {
+            TapWorld({Hero().Position().x + (tick % 80 < 40 ? -12.f : 12.f), 1});
+        }
+        Wait(0.2);
+        record.hp = met.hp = met.maxHP;
+        if (met.at->StateName() != lastState) {
+            lastState = met.at->StateName();
+            sameStateSince = Time::Now();
+        }
+        if (!met.attackingNow) busySince = Time::Now();
+        if (Calc::IsVisibleCharacterOnScreen(met.Position(), 0)) seenAt = Time::Now();
+        const bool standing = lastState == Kolvarin::Idle || lastState == Kolvarin::Run;
+        ASSERT_TRUE(standing || Time::Now() - sameStateSince < 6) << lastState;
+        ASSERT_LT(Time::Now() - busySince, 6);
+        ASSERT_LT(Time::Now() - seenAt, 8);
+        ASSERT_GT(met.Position().y, -1);
+        ASSERT_LT(met.Position().y, 2 * Cam::instance->screenSize.y);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(GemBosses, GemBossTest,
                          testing::Combine(testing::Values(kGunner, kCollector), testing::Values(0, 3, 7, 13)),
                          [](const auto& info) {
