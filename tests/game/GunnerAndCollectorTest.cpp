@@ -74,15 +74,19 @@ TEST_P(GemBossTest, HeSpeaksUsesEveryMoveAndHurtsAnIdleHero) {
     const std::vector<Kolvarin::State> moves = MovesOf(boss, cloaks);
     const std::vector<Kind> shots = ShotsOf(boss, cloaks);
     std::set<Kolvarin::State> unseen(moves.begin(), moves.end());
+    // The collector also drops straight onto a hero below him.
+    bool droppedOnHim = boss != kCollector;
     const auto allShown = [&] {
         unseen.erase(met.at->StateName());
-        return unseen.empty() && std::ranges::all_of(shots, Spawned);
+        const Vec2 velocity = met.rb->Velocity();
+        droppedOnHim |= met.at->IsIn(Kolvarin::SpecialMotionZero) && velocity.y < -50 && std::abs(velocity.x) < 1;
+        return unseen.empty() && droppedOnHim && std::ranges::all_of(shots, Spawned);
     };
     // The gunner leaps back only from a hero who keeps hitting him.
     for (int visit = 0; visit < 80 && !WaitUntil(allShown, 4); ++visit) {
         TapWorld(met.Position() + Vec2{0, 2});
     }
-    EXPECT_TRUE(allShown()) << testing::PrintToString(unseen);
+    EXPECT_TRUE(allShown()) << testing::PrintToString(unseen) << droppedOnHim;
     if (cloaks < 3) {
         EXPECT_EQ(Spawned(Kind::MechShieldPiece), 0);
     }

@@ -35,7 +35,7 @@ Routine MechShield::IE_RotateCenterOrb() {
         } else {
             rotationSpeed = rotationSpeed < kIdling ? rotationSpeed + kSpinDown * step : kIdling;
         }
-        TF_CenterOrb->SetLocalRotation(TF_CenterOrb->LocalRotation() + rotationSpeed * step);
+        TF_CenterOrb->SetLocalRotation(std::remainder(TF_CenterOrb->LocalRotation() + rotationSpeed * step, 360.f));
         co_await NextStep;
     }
 }
