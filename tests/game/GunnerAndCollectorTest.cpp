@@ -44,7 +44,7 @@ std::vector<Kind> ShotsOf(int boss, int cloaks) {
 }
 
 /// By the boss, and by the cloaks won.
-class GemBossTest : public BossTest, public testing::WithParamInterface<std::tuple<int, int>> {
+class LastGemBossTest : public BossTest, public testing::WithParamInterface<std::tuple<int, int>> {
 protected:
     const int boss = std::get<0>(GetParam());
     const int cloaks = std::get<1>(GetParam());
@@ -60,7 +60,7 @@ protected:
     }
 };
 
-TEST_P(GemBossTest, HeSpeaksUsesEveryMoveAndHurtsAnIdleHero) {
+TEST_P(LastGemBossTest, HeSpeaksUsesEveryMoveAndHurtsAnIdleHero) {
     const Boss& met = MeetEquipped();
     Hero().immortal = true;
     WaitScaled(1);
@@ -92,7 +92,7 @@ TEST_P(GemBossTest, HeSpeaksUsesEveryMoveAndHurtsAnIdleHero) {
     }
 }
 
-TEST_P(GemBossTest, HeIsBeatenByTouchesAndPaysOnce) {
+TEST_P(LastGemBossTest, HeIsBeatenByTouchesAndPaysOnce) {
     constexpr int kGems = 40;
     Saved::playerGem.Set(kGems);
     ASSERT_TRUE(FightByTapping(MeetEquipped()));
@@ -108,7 +108,7 @@ TEST_P(GemBossTest, HeIsBeatenByTouchesAndPaysOnce) {
 }
 
 // However he is hit or fled from, every move of his ends, and he comes back into view.
-TEST_P(GemBossTest, HeNeverStaysStuck) {
+TEST_P(LastGemBossTest, HeNeverStaysStuck) {
     Boss& met = MeetEquipped();
     Hero().immortal = true;
     WaitOutTheIntro(met);
@@ -140,7 +140,7 @@ TEST_P(GemBossTest, HeNeverStaysStuck) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(GemBosses, GemBossTest,
+INSTANTIATE_TEST_SUITE_P(GemBosses, LastGemBossTest,
                          testing::Combine(testing::Values(kGunner, kCollector), testing::Values(0, 3, 7, 13)),
                          [](const auto& info) {
                              return fmt::format("Boss{}With{}Cloaks", std::get<0>(info.param), std::get<1>(info.param));
