@@ -12,7 +12,11 @@ constexpr float kLongestCatchUp = 0.1f;
 }  // namespace
 
 Engine::Engine(const EngineSettings& settings)
-    : assets_(settings.dataFolder), store_(settings.save), random_(settings.seed), screen_(settings.screenSize) {
+    : assets_(settings.dataFolder),
+      settings_(settings.services),
+      store_(settings.save),
+      random_(settings.seed),
+      screen_(settings.screenSize) {
     Log::ResetErrorCount();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/SmoothMotion.h"
 #include "engine/sound/Mixer.h"
 #include "engine/system/Input.h"
+#include "engine/system/Settings.h"
 #include "engine/system/Store.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
@@ -22,6 +23,7 @@ struct EngineSettings {
     Vec2 screenSize{1280, 720};
     /// Must outlive the engine.
     Store::Backend* save = nullptr;
+    ServiceSettings services;
 };
 
 /// Owns every service of the engine and runs the frame. It reads no clock and no device: the caller says how much
@@ -41,6 +43,7 @@ private:
     void RunPhysicsStep();
 
     Assets assets_;
+    Settings settings_;
     Store store_;
     Random random_;
     Time time_;

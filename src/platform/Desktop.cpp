@@ -18,17 +18,21 @@ FramePacer::Seconds Now() {
 
 Desktop::Desktop(const Options& options)
     : dataFolder_(FindDataFolder()),
-      save_(options.saveFolder ? *options.saveFolder : DefaultSaveFolder()),
+      saveFolder_(options.saveFolder ? *options.saveFolder : DefaultSaveFolder()),
+      save_(saveFolder_),
+      settings_(ReadSettings(saveFolder_)),
       window_(options.fullscreen, dataFolder_ / "icon.png"),
       renderer_(window_.Renderer()),
       speakers_(OpenAlDevice::OpenSpeakers()),
       engine_({.dataFolder = dataFolder_,
                .seed = std::random_device()(),
                .screenSize = window_.View().Size(),
-               .save = &save_}) {}
+               .save = &save_,
+               .services = settings_.values}) {}
 
 void Desktop::Run() {
     NoticeBanner& banner = NoticeBanner::Make();
+    if (settings_.problem) banner.Show(*settings_.problem);
     window_.Show();
     FramePacer pacer(Now(), window_.RefreshRate());
     while (!device_.Quitting()) {

@@ -7,6 +7,7 @@
 #include "platform/DrawListRenderer.h"
 #include "platform/Options.h"
 #include "platform/SaveFile.h"
+#include "platform/SettingsFile.h"
 #include "platform/Window.h"
 #include "platform/sound/OpenAlDevice.h"
 
@@ -24,7 +25,9 @@ private:
     void Draw();
 
     std::filesystem::path dataFolder_;
+    std::filesystem::path saveFolder_;
     SaveFile save_;
+    SettingsRead settings_;
     Window window_;
     DrawListRenderer renderer_;
     DesktopDevice device_;

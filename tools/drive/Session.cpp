@@ -25,10 +25,13 @@ Session::Session(const SessionSettings& settings)
       view_(settings.width, settings.height),
       device_(settings.language),
       save_(settings.saveFolder ? std::make_unique<platform::SaveFile>(*settings.saveFolder) : nullptr),
+      settingsRead_(settings.services ? platform::SettingsRead{.values = *settings.services}
+                                      : platform::ReadSettings(settings.saveFolder)),
       engine_({.dataFolder = platform::FindDataFolder(),
                .seed = settings.seed,
                .screenSize = view_.Size(),
-               .save = save_.get()}) {}
+               .save = save_.get(),
+               .services = settingsRead_.values}) {}
 
 Session::~Session() = default;
 

@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "platform/PlayView.h"
 #include "platform/SaveFile.h"
+#include "platform/SettingsFile.h"
 
 namespace drive {
 
@@ -30,6 +31,8 @@ struct SessionSettings {
     int width = 1280;
     int height = 720;
     int framesPerSecond = 60;
+    /// In place of those that the save folder's settings file would give.
+    std::optional<engine::ServiceSettings> services;
 };
 
 class Photographer;
@@ -78,6 +81,8 @@ public:
     Picture Photograph();
 
     VirtualDevice& Device() { return device_; }
+    /// Why the settings file of the save folder was not used.
+    const std::optional<std::string>& SettingsProblem() const { return settingsRead_.problem; }
 
     /// Runs each frame. The benchmarks put their own in its place, to time the frame or to draw it.
     std::function<void(engine::Engine&, float seconds)> advance = &engine::Engine::Advance;
@@ -89,6 +94,7 @@ private:
     platform::PlayView view_;
     VirtualDevice device_;
     std::unique_ptr<platform::SaveFile> save_;
+    platform::SettingsRead settingsRead_;
     engine::Engine engine_;
     std::unique_ptr<Photographer> photographer_;
     bool started_ = false;

@@ -1,0 +1,126 @@
+#include "platform/SettingsFile.h"
+
+#include <fmt/core.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/data/Data.h"
+#include "engine/system/Log.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Data;
+using engine::ServiceSettings;
+
+constexpr const char* kFileName = "settings.toml";
+constexpr const char* kServicesFolderName = "services";
+constexpr const char* kNobody = "player";
+
+std::string LoginName() {
+    std::array<char, 4096> buffer{};
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && *found->pw_name) {
+        return found->pw_name;
+    }
+    for (const char* variable : {"USER", "LOGNAME"}) {
+        const char* name = std::getenv(variable);
+        if (name && *name) return name;
+    }
+    return kNobody;
+}
+
+/// A folder as the player would write it: from the home folder with "~/", else from the save folder.
+fs::path FolderFrom(const std::string& written, const fs::path& saveFolder) {
+    const char* home = std::getenv("HOME");
+    if (written.starts_with("~/") && home && *home) return fs::path(home) / written.substr(2);
+    return saveFolder / written;
+}
+
+std::vector<std::string> Texts(const Data& list) {
+    if (!list.IsList()) list.Fail("is not a list of texts, like [\"one\", \"two\"]");
+    std::vector<std::string> texts;
+    for (const Data& item : list.Items()) texts.push_back(item.Text());
+    return texts;
+}
+
+void ReadText(const Data& table, std::string_view key, std::string& value) {
+    if (const Data* entry = table.Find(key)) value = entry->Text();
+}
+
+void ReadAds(const Data& ads, ServiceSettings& settings) {
+    ads.AllowOnly({"interstitials", "rewarded_videos", "app", "interstitial_unit", "rewarded_unit", "test_devices",
+                   "test_app", "test_interstitial_unit", "test_rewarded_unit"});
+    settings.interstitials = ads.BoolOr("interstitials", settings.interstitials);
+    settings.rewardedVideos = ads.BoolOr("rewarded_videos", settings.rewardedVideos);
+    ReadText(ads, "app", settings.adsApp);
+    ReadText(ads, "interstitial_unit", settings.interstitialUnit);
+    ReadText(ads, "rewarded_unit", settings.rewardedUnit);
+    ReadText(ads, "test_app", settings.testAdsApp);
+    ReadText(ads, "test_interstitial_unit", settings.testInterstitialUnit);
+    ReadText(ads, "test_rewarded_unit", settings.testRewardedUnit);
+    if (const Data* devices = ads.Find("test_devices")) settings.testDevices = Texts(*devices);
+}
+
+/// Throws `AssetError`, whose message names the line, at the first value that cannot be used.
+void ReadFile(const Data& file, const fs::path& saveFolder, ServiceSettings& settings) {
+    file.AllowOnly(
+        {"offline", "account", "services_folder", "leaderboard", "achievements", "share_link", "store_link", "ads"});
+    settings.offline = file.BoolOr("offline", settings.offline);
+    ReadText(file, "account", settings.account);
+    if (const Data* folder = file.Find("services_folder")) {
+        if (folder->Text().empty()) folder->Fail("is no folder");
+        settings.servicesFolder = FolderFrom(folder->Text(), saveFolder).string();
+    }
+    ReadText(file, "leaderboard", settings.leaderboard);
+    if (const Data* achievements = file.Find("achievements")) settings.achievements = Texts(*achievements);
+    ReadText(file, "share_link", settings.shareLink);
+    ReadText(file, "store_link", settings.storeLink);
+    if (const Data* ads = file.Find("ads")) {
+        if (!ads->IsTable()) ads->Fail("is not a table: write it as [ads] with its settings below");
+        ReadAds(*ads, settings);
+    }
+}
+
+ServiceSettings Defaults(const std::optional<fs::path>& saveFolder) {
+    ServiceSettings defaults;
+    defaults.account = LoginName();
+    if (saveFolder) defaults.servicesFolder = (*saveFolder / kServicesFolderName).string();
+    return defaults;
+}
+
+}  // namespace
+
+SettingsRead ReadSettings(const std::optional<fs::path>& saveFolder) {
+    SettingsRead read{.values = Defaults(saveFolder)};
+    if (!saveFolder) return read;
+
+    const fs::path file = *saveFolder / kFileName;
+    std::error_code missing;
+    if (!fs::exists(file, missing)) return read;
+
+    std::ifstream stream(file, std::ios::binary);
+    std::stringstream text;
+    text << stream.rdbuf();
+    try {
+        if (!stream || fs::is_directory(file))
+            throw engine::AssetError(fmt::format("{} cannot be read", file.string()));
+        ServiceSettings values = read.values;
+        ReadFile(Data::Parse(text.str(), file.string()), *saveFolder, values);
+        if (values.account.empty()) values.account = read.values.account;
+        read.values = std::move(values);
+    } catch (const engine::AssetError& error) {
+        read.problem = fmt::format("{}. The game goes on with the default settings.", error.what());
+        engine::Log::Write(engine::Log::Level::Error, *read.problem);
+    }
+    return read;
+}
+
+}  // namespace platform

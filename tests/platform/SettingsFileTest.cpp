@@ -1,0 +1,119 @@
+#include "platform/SettingsFile.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "TemporaryFolder.h"
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Optional;
+
+class SettingsFileTest : public testing::Test {
+protected:
+    SettingsRead ReadWith(const std::string& text) {
+        std::ofstream(folder / "settings.toml") << text;
+        return ReadSettings(folder / "");
+    }
+
+    TemporaryFolder folder;
+    const engine::ServiceSettings defaults = ReadSettings(std::nullopt).values;
+};
+
+TEST_F(SettingsFileTest, AMissingFileGivesTheDefaultsAndTheLogin) {
+    const SettingsRead read = ReadSettings(folder / "");
+    EXPECT_EQ(read.problem, std::nullopt);
+    EXPECT_FALSE(read.values.offline);
+    EXPECT_FALSE(read.values.interstitials);
+    EXPECT_TRUE(read.values.rewardedVideos);
+    EXPECT_FALSE(read.values.account.empty());
+    EXPECT_EQ(read.values.servicesFolder, (folder / "services").string());
+    EXPECT_EQ(read.values.shareLink, "");
+}
+
+TEST_F(SettingsFileTest, EverySettingIsRead) {
+    const SettingsRead read = ReadWith(R"(offline = true
+account = "mina"
+services_folder = "synced"
+leaderboard = "board"
+achievements = ["first", "second"]
+share_link = "https://example.org/kolvarin"
+store_link = "store://kolvarin"
+
+[ads]
+interstitials = true
+rewarded_videos = false
+app = "a"
+interstitial_unit = "i"
+rewarded_unit = "r"
+test_devices = ["here", "there"]
+test_app = "ta"
+test_interstitial_unit = "ti"
+test_rewarded_unit = "tr"
+)");
+    ASSERT_EQ(read.problem, std::nullopt);
+    const engine::ServiceSettings& values = read.values;
+    EXPECT_TRUE(values.offline);
+    EXPECT_EQ(values.account, "mina");
+    EXPECT_EQ(values.servicesFolder, (folder / "synced").string());
+    EXPECT_EQ(values.leaderboard, "board");
+    EXPECT_THAT(values.achievements, ElementsAre("first", "second"));
+    EXPECT_EQ(values.shareLink, "https://example.org/kolvarin");
+    EXPECT_EQ(values.storeLink, "store://kolvarin");
+    EXPECT_TRUE(values.interstitials);
+    EXPECT_FALSE(values.rewardedVideos);
+    EXPECT_EQ(values.adsApp + values.interstitialUnit + values.rewardedUnit, "air");
+    EXPECT_THAT(values.testDevices, ElementsAre("here", "there"));
+    EXPECT_EQ(values.testAdsApp + values.testInterstitialUnit + values.testRewardedUnit, "tatitr");
+}
+
+TEST_F(SettingsFileTest, AnEmptyAccountIsTheLogin) {
+    EXPECT_EQ(ReadWith("account = \"\"\n").values.account, defaults.account);
+}
+
+TEST_F(SettingsFileTest, AFolderFromHomeIsUnderHome) {
+    const SettingsRead read = ReadWith("services_folder = \"~/Sync/kolvarin\"\n");
+    EXPECT_EQ(read.values.servicesFolder, (std::filesystem::path(std::getenv("HOME")) / "Sync/kolvarin").string());
+}
+
+// Whatever is wrong, nothing of the file is used, and the message says where to look.
+TEST_F(SettingsFileTest, ABadFileNamesItsLineAndGivesTheDefaults) {
+    const struct {
+        const char* text;
+        int line;
+    } cases[] = {
+        {"offline = true\nofline = true\n", 2},
+        {"account = \"mina\"\noffline = \"yes\"\n", 2},
+        {"offline = true\n\nleaderboard = 7\n", 3},
+        {"offline = true\nachievements = [\"a\",\n  3]\n", 3},
+        {"offline = true\nachievements = \"a\"\n", 2},
+        {"offline = true\n[ads]\ninterstitials = 1\n", 3},
+        {"offline = true\n[ads]\ntest_device = [\"x\"]\n", 3},
+        {"offline = true\nads = 4\n", 2},
+        {"offline = true\nservices_folder = \"\"\n", 2},
+        {"offline = true\naccount = \"mina\n", 2},
+        {"offline = true\n[ads\n", 2},
+    };
+    for (const auto& [text, line] : cases) {
+        const SettingsRead read = ReadWith(text);
+        EXPECT_THAT(read.problem, Optional(HasSubstr(fmt::format("settings.toml:{}:", line)))) << text;
+        EXPECT_THAT(read.problem, Optional(HasSubstr("default settings"))) << text;
+        EXPECT_FALSE(read.values.offline) << text;
+        EXPECT_EQ(read.values.account, defaults.account) << text;
+    }
+}
+
+TEST_F(SettingsFileTest, AFileThatCannotBeReadGivesTheDefaults) {
+    std::filesystem::create_directory(folder / "settings.toml");
+    const SettingsRead read = ReadSettings(folder / "");
+    EXPECT_THAT(read.problem, Optional(HasSubstr("settings.toml")));
+    EXPECT_FALSE(read.values.offline);
+}
+
+}  // namespace
+}  // namespace platform
