@@ -13,6 +13,7 @@
 #include "content/fighters/Weapons.h"
 #include "content/scenery/Backdrop.h"
 #include "content/scenery/Stones.h"
+#include "content/screens/AdCard.h"
 #include "content/screens/Screens.h"
 #include "engine/draw/Camera.h"
 #include "engine/physics/Physics.h"
@@ -110,6 +111,7 @@ void BuildMainScene(GameObject& scene) {
     BuildBackdrop(scene.AddChild("Backdrop"));
     BuildHero(scene.AddChild("Player"));
     BuildScreens(scene.AddChild("Canvas"));
+    BuildAds();
 }
 
 }  // namespace content

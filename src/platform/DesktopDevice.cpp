@@ -2,8 +2,11 @@
 
 #include <SDL_video.h>
 
+#include <fmt/core.h>
+
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <utility>
 
 namespace platform {
@@ -31,6 +34,18 @@ std::string DesktopDevice::SystemLanguage() const {
 
 std::int64_t DesktopDevice::SecondsSince1970() const {
     return std::time(nullptr);
+}
+
+// The machine's own id is never passed on as it is: whoever sees the game's id learns nothing about the machine.
+std::string DesktopDevice::UniqueId() const {
+    std::string machine;
+    for (const char* file : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
+        if (std::ifstream(file) >> machine) break;
+    }
+    if (machine.empty()) return "unknown";
+    std::uint64_t hash = 0xCBF29CE484222325;
+    for (const char c : "kolvarin:" + machine) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3;
+    return fmt::format("{:016x}", hash);
 }
 
 void DesktopDevice::KeepDisplayAwake() {

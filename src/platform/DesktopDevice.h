@@ -13,6 +13,7 @@ class DesktopDevice : public engine::Device {
 public:
     std::string SystemLanguage() const override;
     std::int64_t SecondsSince1970() const override;
+    std::string UniqueId() const override;
     void KeepDisplayAwake() override;
     void Quit() override { quitting_ = true; }
 

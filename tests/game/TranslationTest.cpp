@@ -57,7 +57,8 @@ TEST_P(TranslationTest, EveryTextCanBeShown) {
     };
     Label& label = *Scene::Top().Instantiate({"Label", buildLabel}).Get<Label>();
     const auto rows = Assets::Table("text/korean.toml").Items();
-    EXPECT_EQ(rows.size(), 295);
+    const auto japanese = Assets::Table("text/japanese.toml").Items();
+    EXPECT_TRUE(std::ranges::equal(rows, japanese, {}, &Data::Key, &Data::Key)) << "the tables have other keys";
     for (const Data& row : rows) {
         label.text = LanguageData::TXT(row.Key());
         EXPECT_TRUE(!label.text.empty() && label.HasEveryGlyph()) << row.Key();

@@ -15,11 +15,13 @@ public:
     /// The date at which the session begins. A test may move it, to let hours pass at once.
     std::int64_t startDate = 1'800'000'000;
     bool quitAsked = false;
+    std::string uniqueId = "virtual-device";
 
     std::string SystemLanguage() const override { return language_; }
     std::int64_t SecondsSince1970() const override {
         return startDate + static_cast<std::int64_t>(engine::Time::RealNow());
     }
+    std::string UniqueId() const override { return uniqueId; }
     void KeepDisplayAwake() override {}
     void Quit() override { quitAsked = true; }
 

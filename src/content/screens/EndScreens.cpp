@@ -8,21 +8,14 @@
 #include "game/screens/Entrance.h"
 #include "game/screens/PopOnChange.h"
 #include "game/screens/ResultScreen.h"
+#include "game/services/TimeReward.h"
 
 namespace content {
 namespace {
 
-/// A gold button with the video icon. Its label is added to it, in `kVideoLabel`.
-GameObject& AddVideoButton(GameObject& parent, std::string name, Vec2 centre, std::function<void()> onClick) {
-    constexpr Vec2 kSize{500, 124};
-    GameObject& button = AddButton(parent, std::move(name), {centre, kSize}, std::move(onClick)).Object();
-    AddPlate(button, Plate::GoldSlab, {{}, kSize});
-    AddImage(button, "icons/video", {{-168, 0}, {84, 84}}, Palette::Ink);
-    return button;
+void ShowVideo(VideoReward reward) {
+    TimeReward::instance->ShowVideoRewardAd(reward);
 }
-
-constexpr Box kVideoLabel{{48, 0}, {320, 108}};
-constexpr Lettering kVideoLettering{.size = 46, .color = Palette::Ink, .heading = true};
 
 void BuildScoreboard(GameObject& card, ResultScreen& result) {
     result.TXT_Score = &AddLabel(card, {{0, 190}, {900, 170}}, {.size = 150, .heading = true, .outline = 7});
@@ -60,7 +53,7 @@ void BuildResultScreen(GameObject& screen) {
 
     GameObject& row = screen.AddChild("Buttons");
     result.TF_Buttons = &row;
-    GameObject& more = AddVideoButton(row, "GetMore", {-230, -296}, {});
+    GameObject& more = AddVideoButton(row, "GetMore", {-230, -296}, [] { ShowVideo(VideoReward::DoubleGems); });
     result.TXT_DoubleReward = &AddLabel(more, kVideoLabel, kVideoLettering);
     result.GO_BTN_DoubleReward = &more;
     result.GO_BTN_Exit =
@@ -85,7 +78,7 @@ void BuildDeadScreen(GameObject& screen) {
     dead.TXT_DoYouWantToContinue = &AddLabel(banner, {{0, -8}, {1300, 120}}, {.size = 84, .heading = true});
     dead.TF_TXT_DoYouWantToContinue = &banner;
 
-    GameObject& offer = AddVideoButton(screen, "Resurrection", {0, -110}, {});
+    GameObject& offer = AddVideoButton(screen, "Resurrection", {0, -110}, [] { ShowVideo(VideoReward::Resurrection); });
     AddCaption(offer, "Resurrection", kVideoLabel, kVideoLettering);
     AddTextButton(screen, "BattleExit", Plate::NavySlab, "EXIT", {{0, -260}, {340, 100}}, [&dead] { dead.BTN_Exit(); });
     CanvasList::instance->GO_PlayVideoRewardAdForResurrection = &offer;

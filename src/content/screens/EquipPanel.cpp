@@ -3,6 +3,7 @@
 #include "content/screens/PanelParts.h"
 #include "game/screens/CanvasList.h"
 #include "game/screens/SnapScroller.h"
+#include "game/services/TimeReward.h"
 
 namespace content {
 namespace {
@@ -64,6 +65,12 @@ void BuildCard(GameObject& card, SnapScroller& scroller) {
     GameObject& needs = AddPlate(card, Plate::Navy, {{0, -262}, {720, 136}}).Object();
     scroller.GO_NeedGemAmount = &needs;
     scroller.TXT_NeedGemAmount = &AddLabel(needs, {{}, {660, 112}}, {.size = 44});
+
+    GameObject& video = AddVideoButton(card, "GetFiveGems", {0, -420},
+                                       [] { TimeReward::instance->ShowVideoRewardAd(VideoReward::FiveGems); });
+    AddCaption(video, "Get <sprite=3>5", kVideoLabel, kVideoLettering);
+    video.SetActive(false);
+    CanvasList::instance->GO_PlayVideoRewardAd = &video;
 }
 
 void BuildMechOrbPanel(GameObject& canvas) {

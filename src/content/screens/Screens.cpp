@@ -10,6 +10,7 @@
 #include "content/screens/MenuPanel.h"
 #include "content/screens/NewEquipmentPopup.h"
 #include "content/screens/PauseScreen.h"
+#include "content/screens/Rewards.h"
 #include "content/screens/TitleProps.h"
 #include "engine/ui/Canvas.h"
 #include "game/screens/CanvasList.h"
@@ -28,6 +29,7 @@ void BuildScreens(GameObject& canvas) {
     BuildEquipPanel(canvas);
     BuildMenuPanel(canvas);
     BuildEndScreens(canvas);
+    BuildGemPopup(canvas);
     BuildNewEquipmentPopup(canvas);
     BuildHints(canvas);
     BuildPauseScreen(canvas);

@@ -1,6 +1,7 @@
 #include "content/screens/TitleProps.h"
 
 #include "content/screens/QuestRows.h"
+#include "content/screens/Rewards.h"
 #include "content/screens/Widgets.h"
 #include "engine/animation/PropertyAnimator.h"
 #include "game/core/GM.h"
@@ -190,7 +191,7 @@ void BuildTitleProps(GameObject& canvas) {
 
     SetProp(TitleProp::Quests, BuildQuestRows(title));
     BuildFinger(AddProp(title, TitleProp::BeforeQuests, "Newcomer"));
-    AddProp(title, TitleProp::AfterFirstGame, "AfterFirstGame");
+    BuildFreeGem(canvas, AddProp(title, TitleProp::AfterFirstGame, "AfterFirstGame"));
     BuildStars(AddProp(title, TitleProp::AfterThirdCloak, "Stars"));
     BuildOfflineNotice(AddProp(title, TitleProp::OfflineNotice, "OfflineNotice"));
     BuildBadges(title.AddChild("Badges", {822, 404}));

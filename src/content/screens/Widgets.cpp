@@ -157,6 +157,14 @@ Button& AddTextButton(GameObject& parent, std::string name, Plate plate, std::st
     return button;
 }
 
+GameObject& AddVideoButton(GameObject& parent, std::string name, Vec2 centre, std::function<void()> onClick) {
+    constexpr Vec2 kSize{500, 124};
+    GameObject& button = AddButton(parent, std::move(name), {centre, kSize}, std::move(onClick)).Object();
+    AddPlate(button, Plate::GoldSlab, {{}, kSize});
+    AddImage(button, "icons/video", {{-168, 0}, {84, 84}}, Palette::Ink);
+    return button;
+}
+
 Button& AddBackButton(GameObject& parent, std::string name, std::function<void()> onClick) {
     return AddIconButton(parent, std::move(name), Plate::Navy, "back", {{-872, 460}, {96, 96}}, std::move(onClick));
 }

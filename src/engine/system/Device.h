@@ -15,6 +15,8 @@ public:
     /// The language's English name: "English", "Korean", "Japanese", "French" and so on.
     virtual std::string SystemLanguage() const = 0;
     virtual std::int64_t SecondsSince1970() const = 0;
+    /// The same on every run on this machine, and of no use to anyone else.
+    virtual std::string UniqueId() const = 0;
     virtual void KeepDisplayAwake() = 0;
     virtual void Quit() = 0;
 };

@@ -6,6 +6,7 @@
 #include "game/core/Saved.h"
 #include "game/core/YieldInstructionCache.h"
 #include "game/screens/HPcontroller.h"
+#include "game/screens/ShowVideoRewardGems.h"
 
 namespace game {
 namespace {
@@ -45,6 +46,7 @@ Routine Boss::IE_Die_100(Vec2 forceVel) {
 Routine Boss::IE_Die_104(Vec2 forceVel) {
     co_await IE_Defeat();
     Saved::currentGemCountForGemBoss.Set(Saved::playerGem.Get() + kGemBossReward);
+    ShowVideoRewardGems::instance->Show(ShowVideoRewardGems::kForGemBoss);
     Audio::Play(UiSound::GemShower);
     Collapse(forceVel);
     co_await IE_DeActive();

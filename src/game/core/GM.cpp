@@ -23,12 +23,15 @@
 #include "game/screens/Countdown.h"
 #include "game/screens/HPcontroller.h"
 #include "game/screens/TextBubble.h"
+#include "game/services/AdMobCtrl.h"
+#include "game/services/TimeReward.h"
 
 namespace game {
 
 // The records are shared by all scenes, and those of the last one name enemies that are gone.
 void GM::Awake() {
     AllObjectsInfo::Reset();
+    if (AdMobCtrl::instance) AdMobCtrl::instance->GO_JustTXT_TestDevice->SetActive(false);
 }
 
 void GM::Start() {
@@ -41,6 +44,7 @@ Routine GM::IE_Launch() {
     AllAreasInfo::areaNumber = Saved::selectedAreaID.IsSet() ? Saved::selectedAreaID.Get() + 1 : 0;
     co_await WaitForSeconds(1);
     Init();
+    TimeReward::instance->Init();
 }
 
 void GM::Init() {
@@ -57,6 +61,7 @@ void GM::Init() {
     ClearField();
     ClearHud();
     GO_BTN_Pause->SetActive(false);
+    TimeReward::ShowBTN_PlayVideoRewardAdForResurrection(false);
 
     GO_Player->SetActive(true);
     Player::instance->Init();

@@ -9,6 +9,7 @@
 #include "game/core/YieldInstructionCache.h"
 #include "game/fighters/Player.h"
 #include "game/screens/HPcontroller.h"
+#include "game/screens/ShowVideoRewardGems.h"
 #include "game/screens/ShowingTheNewEquip.h"
 
 namespace game {
@@ -74,7 +75,8 @@ Routine HiddenLevelController::Win() {
     HPcontrollerForEnemy::instance->ResetGage();
     PayReward();
     co_await RealSeconds(0.1f);
-    while (ShowingTheNewEquip::IsShowing()) co_await NextFrame;
+    // Taking the gem boss's gems may announce new equipment.
+    while (ShowingTheNewEquip::IsShowing() || ShowVideoRewardGems::IsShowing()) co_await NextFrame;
 
     gm.Init();
 }

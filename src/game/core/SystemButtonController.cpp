@@ -6,6 +6,8 @@
 #include "game/screens/CanvasList.h"
 #include "game/screens/DeadScreenForHiddenBoss.h"
 #include "game/screens/ResultScreen.h"
+#include "game/screens/ShowVideoRewardGems.h"
+#include "game/services/AdCard.h"
 
 namespace game {
 
@@ -13,6 +15,8 @@ void SystemButtonController::Update() {
     if (!Input::BackReleased()) return;
     GM& gm = *GM::instance;
     CanvasList& hub = *CanvasList::instance;
+    if (AdCard::IsUp()) return AdCard::instance->BTN_Close();
+    if (ShowVideoRewardGems::IsShowing()) return ShowVideoRewardGems::instance->BTN_Collect();
     if (gm.GO_TapToStart->ActiveSelf()) return BackOnTheTitle();
     if (hub.GO_Panel_AreaSelector->ActiveSelf()) return hub.Panel_AreaSelector_Toggle();
     if (gm.GO_BTN_Pause->ActiveSelf()) return gm.PauseGame();

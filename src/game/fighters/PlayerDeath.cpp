@@ -12,6 +12,7 @@
 #include "game/screens/HPcontroller.h"
 #include "game/screens/ResultScreen.h"
 #include "game/screens/ShowingTheNewEquip.h"
+#include "game/services/AdMobCtrl.h"
 
 namespace game {
 namespace {
@@ -65,6 +66,7 @@ Routine Player::IE_DeActive() {
     HPcontrollerForPlayer::instance->ResetGage();
     HPcontrollerForEnemy::instance->ResetGage();
     co_await PayTheGems();
+    if (!TouchEvent::IsDemo()) AdMobCtrl::CountGameOver();
     QuestManager::instance->Init();
     CanvasList::instance->GO_PropsForTitle_Toggle(true);
     QuestManager::instance->ShowNewQuestEffect();

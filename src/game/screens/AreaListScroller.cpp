@@ -11,6 +11,7 @@
 #include "game/screens/CanvasList.h"
 #include "game/screens/LanguageData.h"
 #include "game/screens/Phrases.h"
+#include "game/services/TimeReward.h"
 
 namespace game {
 namespace {
@@ -131,6 +132,7 @@ void AreaListScroller::ShowSelectedPan() {
     const bool playable = IsPlayable(selected);
     ShowAreaCondition(selected);
     playOrLock.Show(playable);
+    if (playable) TimeReward::ShowBTN_PlayVideoRewardAd(false);
     for (int area = 0; area < kPanCount; ++area) pans[area].GO_Chosen->SetActive(playable && area == selected);
 }
 

@@ -66,6 +66,8 @@ public:
     GameObject* GO_ResultScreen = nullptr;
     GameObject* GO_DeadScreenForHiddenBoss = nullptr;
     GameObject* GO_PlayVideoRewardAdForResurrection = nullptr;
+    /// Five gems for a video, in the equipment panel.
+    GameObject* GO_PlayVideoRewardAd = nullptr;
 
     void Panel_Menu_Toggle();
     void Panel_Equip_Toggle();

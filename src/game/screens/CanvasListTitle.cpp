@@ -2,6 +2,8 @@
 #include "game/screens/CanvasList.h"
 #include "game/screens/ConcentrationCircleForUI.h"
 #include "game/screens/EquipList.h"
+#include "game/services/AdMobCtrl.h"
+#include "game/services/Reachability.h"
 
 namespace game {
 namespace {
@@ -17,6 +19,13 @@ bool CloakIsOnOffer() {
     return won + 1 < kCloakCount && Saved::highestScore.Get() >= ScoreForCloakChallenge(won);
 }
 
+/// Offline, the title says so, and the ads look out for the network.
+bool IsOffline() {
+    if (InternetReachable()) return false;
+    AdMobCtrl::instance->CheckingNetwork();
+    return true;
+}
+
 bool IsDue(TitleProp prop) {
     switch (prop) {
         case TitleProp::BeforeQuests: return !Saved::MaxAmountOfQuest(0).IsSet();
@@ -28,7 +37,7 @@ bool IsDue(TitleProp prop) {
         case TitleProp::BracersChallenge: return EquipList(EquipKind::Bracers).GemsReachTheNext();
         case TitleProp::BootsChallenge: return EquipList(EquipKind::Boots).GemsReachTheNext();
         case TitleProp::GemBossChallenge: return Saved::playerGem.Get() >= GemsForGemBoss();
-        case TitleProp::OfflineNotice: return false;
+        case TitleProp::OfflineNotice: return IsOffline();
         default: return true;
     }
 }

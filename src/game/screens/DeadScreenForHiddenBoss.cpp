@@ -3,6 +3,8 @@
 #include "game/core/GM.h"
 #include "game/screens/CanvasList.h"
 #include "game/screens/LanguageData.h"
+#include "game/services/AdMobCtrl.h"
+#include "game/services/TimeReward.h"
 
 namespace game {
 namespace {
@@ -14,11 +16,11 @@ constexpr Vec2 kAboveTheOffer{0, 100};
 
 void DeadScreenForHiddenBoss::Show() {
     int& offersMade = GM::instance->playerResurrectionCount;
-    const bool offer = offersMade < kOffersPerFight && false;
+    const bool offer = offersMade < kOffersPerFight && AdMobCtrl::RewardedVideoIsLoaded();
     if (offer) ++offersMade;
     TXT_DoYouWantToContinue->text = LanguageData::TXT(offer ? "Do you want to continue?" : "The battle is over");
     TF_TXT_DoYouWantToContinue->SetLocalPosition(offer ? kAboveTheOffer : Vec2{});
-    CanvasList::instance->GO_PlayVideoRewardAdForResurrection->SetActive(offer);
+    TimeReward::ShowBTN_PlayVideoRewardAdForResurrection(offer);
     Open();
 }
 

@@ -11,6 +11,7 @@
 #include "game/screens/FlyingGemImageForUI.h"
 #include "game/screens/LanguageData.h"
 #include "game/screens/ShowGemCountForTheNextItem.h"
+#include "game/services/AdMobCtrl.h"
 
 namespace game {
 namespace {
@@ -48,7 +49,7 @@ void ResultScreen::Show() {
 Routine ResultScreen::IE_Show() {
     co_await WaitForSeconds(1);
     co_await RevealTheRest();
-    BTNSwitch(false, true);
+    BTNSwitch(AdMobCtrl::RewardedVideoIsLoaded() && GM::instance->gemAmountInThisGame > 0, true);
 }
 
 void ResultScreen::GetDoubleReward() {

@@ -5,6 +5,7 @@
 #include "game/core/Palette.h"
 #include "game/screens/CanvasList.h"
 #include "game/screens/Phrases.h"
+#include "game/services/TimeReward.h"
 
 namespace game {
 namespace {
@@ -79,6 +80,9 @@ void SnapScroller::ShowSelectedPan() {
     TXT_NeedGemAmount->text = unlocked ? "" : HowToUnlock(*kind_, id);
     GO_NeedGemAmount->SetActive(!TXT_NeedGemAmount->text.empty());
     selectOrLock.Show(unlocked);
+    // Gems are what a video brings, and a cloak is won only by a fight.
+    const bool gemsAreShort = !unlocked && *kind_ != EquipKind::Cloak && Saved::playerGem.Get() < list[id].price;
+    TimeReward::ShowBTN_PlayVideoRewardAd(gemsAreShort);
 }
 
 void SnapScroller::Choose() {
