@@ -23,16 +23,11 @@ protected:
 
     /// An area game that ends on the result screen, and its way back to the title.
     void PlayAndLose() {
-        Saved::slowMotionOff.Set(1);
         Saved::currentUnlockedWeaponNumber.Set(kWeaponCount - 1);
         PlayArea(2);
         Wait(1);
         GM::instance->gemAmountInThisGame = 3;
-        AttackInfo blow;
-        blow.power = 100;
-        Player::instance->hp = 1;
-        Player::instance->defenseType = Defense::Normal;
-        Player::instance->Damaged(blow);
+        DealTheLastBlow();
         ASSERT_TRUE(WaitUntil([] { return CanPress("ResultExit"); }));
         Press("ResultExit");
         Wait(1);
@@ -96,13 +91,9 @@ TEST_F(NoVideosTest, TheScreensOfferNone) {
     Ads().ShowRewardVideo();
     EXPECT_FALSE(AdCard::IsUp());
 
-    Saved::slowMotionOff.Set(1);
     PlayBoss(100);
     Wait(3);
-    AttackInfo blow;
-    blow.power = 100;
-    Player::instance->hp = 1;
-    Player::instance->Damaged(blow);
+    DealTheLastBlow();
     ASSERT_TRUE(WaitUntil([] { return CanPress("BattleExit"); }));
     EXPECT_FALSE(CanPress("Resurrection"));
     EXPECT_EQ(DeadScreenForHiddenBoss::instance->TXT_DoYouWantToContinue->text, "The battle is over");

@@ -16,12 +16,7 @@ namespace {
 class EndOfGameTest : public GameTest {
 protected:
     void Die() {
-        Saved::slowMotionOff.Set(1);
-        AttackInfo blow;
-        blow.power = 100;
-        Player::instance->hp = 1;
-        Player::instance->defenseType = Defense::Normal;
-        Player::instance->Damaged(blow);
+        DealTheLastBlow();
         ASSERT_TRUE(
             WaitUntil([] { return ResultScreen::instance->IsLive() || DeadScreenForHiddenBoss::instance->IsLive(); }));
     }

@@ -8,6 +8,7 @@
 #include "game/Game.h"
 #include "game/core/GM.h"
 #include "game/core/Saved.h"
+#include "game/fighters/Player.h"
 
 namespace game {
 
@@ -29,6 +30,16 @@ protected:
     void PlayBoss(int stage) {
         LaunchWithoutHints();
         drive::StartBoss(stage);
+    }
+
+    /// Ends the game at once, with a brief fall.
+    static void DealTheLastBlow() {
+        Saved::slowMotionOff.Set(1);
+        AttackInfo blow;
+        blow.power = 100;
+        Player::instance->hp = 1;
+        Player::instance->defenseType = Defense::Normal;
+        Player::instance->Damaged(blow);
     }
 
     /// Early in area 1, a hit on the hero stops the game with a hint. This score is past that.

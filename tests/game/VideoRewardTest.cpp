@@ -26,21 +26,12 @@ protected:
         PressAll({"NextItem"});
     }
 
-    void Die() {
-        Saved::slowMotionOff.Set(1);
-        AttackInfo blow;
-        blow.power = 100;
-        Player::instance->hp = 1;
-        Player::instance->defenseType = Defense::Normal;
-        Player::instance->Damaged(blow);
-    }
-
     void DieInAnAreaWith(int gems) {
         Saved::currentUnlockedWeaponNumber.Set(kWeaponCount - 1);
         PlayArea(2);
         Wait(1);
         GM::instance->gemAmountInThisGame = gems;
-        Die();
+        DealTheLastBlow();
         ASSERT_TRUE(WaitUntil([] { return CanPress("ResultExit"); }));
     }
 
@@ -51,7 +42,7 @@ protected:
     }
 
     void DieOnTheStage() {
-        Die();
+        DealTheLastBlow();
         ASSERT_TRUE(WaitUntil([] { return CanPress("BattleExit"); }));
         Wait(0.2);
     }
