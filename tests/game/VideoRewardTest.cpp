@@ -2,6 +2,7 @@
 #include "TemporaryFolder.h"
 #include "game/core/Calc.h"
 #include "game/core/Generator.h"
+#include "game/core/HiddenLevelController.h"
 #include "game/fighters/Player.h"
 #include "game/screens/Countdown.h"
 #include "game/screens/DeadScreenForHiddenBoss.h"
@@ -155,18 +156,24 @@ TEST_F(VideoRewardTest, AVideoClosedEarlyPaysNothing) {
     EXPECT_TRUE(CanPress("GetMore"));
 }
 
+// The gem boss's death opens the popup, and the stage ends only once its gems have been taken.
 TEST_F(VideoRewardTest, AGemBossPrizeIsFiveGemsOnce) {
-    Launch();
     Saved::playerGem.Set(40);
     Saved::currentUnlockedWeaponNumber.Set(kWeaponCount - 1);
+    PlayBoss(200);
+    Wait(2);
     ShowVideoRewardGems& popup = *ShowVideoRewardGems::instance;
     popup.Show(ShowVideoRewardGems::kForGemBoss);
+    HiddenLevelController::instance->hiddenBossDie = true;
     Wait(0.3);
     Press("GemPopupTake");
     EXPECT_TRUE(popup.IsShowing()) << "not before all five are out";
-    Wait(1);
+    Wait(5);
+    EXPECT_EQ(drive::CurrentState(), drive::State::Boss);
+    EXPECT_EQ(Saved::currentClearedGemBoss.Get(), 1);
+
     Press("GemPopupTake");
-    Wait(0.1);
+    EXPECT_TRUE(ReachesTheTitle());
     EXPECT_FALSE(popup.IsShowing());
     EXPECT_EQ(Saved::playerGem.Get(), 45);
     EXPECT_EQ(Generator::TallyOf(Kind::FlyingGemImageForUI).spawned, 5);
