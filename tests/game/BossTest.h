@@ -65,6 +65,8 @@ protected:
     bool ReturnsToTheTitle() {
         const auto isBack = [this] {
             if (CanPress("NewEquipmentClose")) Press("NewEquipmentClose");
+            // A gem boss's prize waits to be taken.
+            if (CanPress("GemPopupTake")) Press("GemPopupTake");
             return drive::CurrentState() == drive::State::Title;
         };
         return WaitUntil(isBack, 20);

@@ -91,6 +91,7 @@ TEST_P(PetKeeperFightTest, HeIsBeatenByTouchesAndPaysOnce) {
     Wait(5);
     EXPECT_EQ(Saved::currentClearedGemBoss.Get(), 2);
     EXPECT_EQ(Saved::currentGemCountForGemBoss.Get(), 45);
+    EXPECT_EQ(Saved::playerGem.Get(), 45);
     EXPECT_EQ(Saved::currentUnlockedCloakNumber.Get(), cloaks);
     EXPECT_EQ(Saved::currentUnlockedBracersNumber.Get(), 0);
 }
