@@ -60,9 +60,10 @@ void BuildFreeGem(GameObject& canvas, GameObject& prop) {
     auto& reward = canvas.Add<TimeReward>();
     reward.rewardItemCoolTime = kFreeGemSeconds;
 
-    GameObject& widget = prop.AddChild("FreeGemWidget", {-772, -300});
-    reward.img = &AddButton(widget, "FreeGem", {{}, kSize}, [&reward] { reward.GetTimeReward(); });
+    // Drawn inside the control, so that a press shows on all of it.
+    reward.img = &AddButton(prop, "FreeGem", {{-772, -300}, kSize}, [&reward] { reward.GetTimeReward(); });
     reward.img->SetEnabled(false);
+    GameObject& widget = reward.img->Object();
     AddPlate(widget, Plate::Navy, {{}, kSize});
     AddImage(widget, "disc", {kDial, {92, 92}}, Palette::Ink);
     AddImage(widget, "ring-thin", {kDial, {96, 96}}, Palette::Slate);
