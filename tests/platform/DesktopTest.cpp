@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 
 #include "engine/math/Random.h"
 #include "platform/DesktopDevice.h"
@@ -81,6 +82,18 @@ TEST(Paths, TheSaveLivesInTheXdgDataFolder) {
     EXPECT_EQ(DefaultSaveFolder(), "/data/kolvarin");
     setenv("XDG_DATA_HOME", "relative", 1);
     EXPECT_EQ(DefaultSaveFolder(), "/home/player/.local/share/kolvarin");
+}
+
+// The id goes into the save and to the ads: it must stay the same, and must not give the machine's own id away.
+TEST(DesktopDevice, HasAnIdOfItsOwnThatStaysTheSame) {
+    const DesktopDevice device;
+    const std::string id = device.UniqueId();
+    EXPECT_EQ(id, DesktopDevice().UniqueId());
+    std::string machine;
+    std::ifstream("/etc/machine-id") >> machine;
+    if (machine.empty()) GTEST_SKIP() << "this machine has no id";
+    EXPECT_NE(id, "unknown");
+    EXPECT_EQ(id.find(machine), std::string::npos);
 }
 
 }  // namespace
