@@ -9,6 +9,7 @@
 #include "content/bosses/MechBombs.h"
 #include "content/effects/EffectKinds.h"
 #include "content/enemies/EnemyKinds.h"
+#include "content/fighters/Gear.h"
 #include "content/fighters/Hero.h"
 #include "content/fighters/Weapons.h"
 #include "content/scenery/Backdrop.h"
@@ -85,6 +86,7 @@ void BuildPool(GameObject& object) {
     pool.TF_EquipContainerOnFloor = &object.AddChild("EquipOnFloor");
     DefineStones(pool);
     DefineWeapons(pool);
+    DefineThrownGear(pool);
     DefineEnemies(pool);
     DefineChallengeBosses(pool);
     DefineGemBoss105(pool);

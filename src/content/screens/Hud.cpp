@@ -4,6 +4,7 @@
 #include "game/core/GM.h"
 #include "game/screens/BloodScreen.h"
 #include "game/screens/CanvasList.h"
+#include "game/screens/ChargingGageController.h"
 #include "game/screens/ComboText.h"
 #include "game/screens/HPcontroller.h"
 #include "game/screens/HeroPortrait.h"
@@ -27,6 +28,16 @@ void BuildGauge(GameObject& hud, Box box, Color color, Image::Fill from) {
     auto& gauge = bar.Add<Gauge>();
     gauge.IMG_HP_BG = &AddBarFill(bar, Palette::Ivory, from);
     gauge.IMG_HP = &AddBarFill(bar, color, from);
+}
+
+// Under the hit points: it fills with his strikes, and his swipe spends it.
+void BuildChargeGauge(GameObject& hud) {
+    GameObject& bar = AddBar(hud, {{-600, 432}, {400, 26}});
+    auto& gauge = bar.Add<ChargingGageController>();
+    gauge.TF_Gage = &bar;
+    gauge.IMG_Fill = &AddBarFill(bar, Palette::Cyan);
+    AddImage(bar, "icons/bolt", {{-222, 0}, {40, 40}}, Palette::Cyan);
+    bar.opacity = 0;
 }
 
 void BuildPortrait(GameObject& object) {
@@ -69,6 +80,7 @@ void BuildHud(GameObject& canvas) {
     CanvasList::instance->GO_Hud = &hud;
     BuildGauge<HPcontrollerForPlayer>(hud, {{-574, 477}, {504, 42}}, kHealth, Image::Fill::FromLeft);
     BuildGauge<HPcontrollerForEnemy>(hud, {{590, 481}, {424, 34}}, Palette::Red, Image::Fill::FromRight);
+    BuildChargeGauge(hud);
     BuildPortrait(hud.AddChild("Portrait", {-870, 459}));
     BuildScore(hud);
     BuildStageLabel(hud.AddChild("Stage", {0, 408}));

@@ -12,6 +12,7 @@
 #include "game/core/data/VariousInfo.h"
 #include "game/fighters/rig/Cloak.h"
 #include "game/fighters/rig/Figure.h"
+#include "game/screens/ChargingGageController.h"
 
 namespace game {
 namespace {
@@ -34,6 +35,7 @@ void Player::Init() {
     rb->SetMaterial(kNormalGrip);
     TakeWeapon(Saved::selectedWeaponID.Get());
     PutOnArmour();
+    ChargingGageController::instance->Init();
     at->Play(Kolvarin::Idle, 0);
     StartRoutine(IE_Update());
 

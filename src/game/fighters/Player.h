@@ -46,6 +46,8 @@ public:
 
     void Attack();
     void SwipeAttack();
+    /// The returning hammer is back in his hand.
+    void GrabThrowingWeapon(int weaponID);
 
     void Damaged(const AttackInfo& attackInfo);
 
@@ -63,6 +65,7 @@ private:
     void CheckTheWallForChargingSpinAttack();
 
     void BasicSwipeAttack();
+    void ShootThrowingWeapon(Vec2 direction);
 
     void HitShield(const AttackInfo& attackInfo);
     void ShedBrokenArmour(Vec2 force);

@@ -11,6 +11,7 @@
 #include "game/core/YieldInstructionCache.h"
 #include "game/fighters/Player.h"
 #include "game/fighters/rig/SwingTrail.h"
+#include "game/screens/ChargingGageController.h"
 #include "game/screens/HUD_TargetingCircle.h"
 #include "game/screens/HowToControl.h"
 
@@ -22,6 +23,9 @@ constexpr float kSecondsOnFloor = 3;
 constexpr float kThrownSecondsOnFloor = 30;
 constexpr float kAudibleBounce = 1;
 constexpr float kHintMargin = 2;
+constexpr Color kGlowYellow{1, 1, 0};
+constexpr float kYellowSeconds = 0.08f;
+constexpr float kWhiteSeconds = 0.04f;
 
 }  // namespace
 
@@ -31,6 +35,7 @@ void WeaponAbility::Get(Humanoid& holder, int id) {
     sr->sortingLayer = trailr->sortingLayer = holder.sortingLayer;
     if (PS_EquipEffect) PS_EquipEffect->sortingLayer = holder.sortingLayer;
     trailr->Follow(holder.at);
+    if (InTheHerosHand()) ChargingGageController::instance->ImmediatelyReset();
 
     // Nothing reacts to freezing, so in the hand such a weapon strikes as a plain one.
     const bool stuns = kindOfSpecialEffect == ZoneKind::Shock || kindOfSpecialEffect == ZoneKind::Lightning;
@@ -38,6 +43,10 @@ void WeaponAbility::Get(Humanoid& holder, int id) {
 }
 
 void WeaponAbility::Drop(DropKind kind) {
+    if (InTheHerosHand()) {
+        if (ChargingGageController::instance->isReady) WeaponChargingColor();
+        ChargingGageController::instance->ImmediatelyReset();
+    }
     switch (kind) {
         case DropKind::Normal:
             Toss({Random::Float(-2, 2), static_cast<float>(Random::Int(15, 19))}, kSecondsOnFloor);
@@ -82,6 +91,21 @@ void WeaponAbility::HowToGetWeaponTutorial() const {
 
 void WeaponAbility::ChangeWeaponTrailShowingTime(float time) {
     trailr->SetTime(time);
+}
+
+void WeaponAbility::WeaponChargingColor() {
+    RestartRoutine(CO_WeaponChargingColor, IE_WeaponChargingColor());
+}
+
+Routine WeaponAbility::IE_WeaponChargingColor() {
+    const ChargingGageController& gauge = *ChargingGageController::instance;
+    while (Player::instance->IsAlive() && gauge.chargingGage >= ChargingGageController::kFull) {
+        sr->color = kGlowYellow;
+        co_await WaitForSeconds(kYellowSeconds);
+        sr->color = kWhite;
+        co_await WaitForSeconds(kWhiteSeconds);
+    }
+    sr->color = kWhite;
 }
 
 bool WeaponAbility::CanBeTaken() const {

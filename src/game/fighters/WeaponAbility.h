@@ -44,6 +44,8 @@ public:
     void Get(Humanoid& holder, int id);
     void Drop(DropKind kind);
     void ChangeWeaponTrailShowingTime(float time);
+    /// It flashes for as long as the hero's charge is full.
+    void WeaponChargingColor();
 
     /// Whether the hero may take it from the floor, as the options stand.
     bool CanBeTaken() const;
@@ -54,8 +56,11 @@ private:
     void Toss(Vec2 velocity, float secondsOnFloor);
     Routine IE_DestroyWeaponTimer(float timer);
     void HowToGetWeaponTutorial() const;
+    Routine IE_WeaponChargingColor();
+    bool InTheHerosHand() const { return sr->sortingLayer == SortingLayers::Player; }
 
     RoutineHandle CO_DestroyWeaponTimer;
+    RoutineHandle CO_WeaponChargingColor;
 };
 
 /// The trigger by which the hero takes a weapon from the floor.

@@ -1,0 +1,152 @@
+#include "AttackTest.h"
+#include "game/fighters/ThrowingWeapon2.h"
+#include "game/fighters/ThrowingWeapon3.h"
+#include "game/fighters/WeaponAbility.h"
+#include "game/screens/ChargingGageController.h"
+
+namespace game {
+namespace {
+
+constexpr int kHammer = 4;
+constexpr int kAxe = 2;
+
+/// The hero, with a helm so that his strikes charge, and the weapon of the test in his hand.
+class ThrownWeaponTest : public AttackTest {
+protected:
+    static ChargingGageController& Gauge() { return *ChargingGageController::instance; }
+
+    void Arm(int weapon) {
+        Saved::currentUnlockedHelmNumber.Set(1);
+        Saved::selectedWeaponID.Set(weapon);
+        Hero().Init();
+        Wait(1);
+    }
+
+    /// Strikes the dummy by quick taps until the gauge is full: a pause drains it.
+    void ChargeOn(const TypeOfEnemy& dummy) {
+        for (int tap = 0; tap < 20 && !Gauge().isReady; ++tap) {
+            TapWorld(dummy.Position() + Vec2{0, 2});
+            Wait(0.15);
+        }
+        ASSERT_TRUE(Gauge().isReady);
+        ASSERT_TRUE(WaitUntil([] { return !Hero().attackingNow; }, 2));
+    }
+
+    void SwipeToward(float x) {
+        const Vec2 from = Near(0, 4);
+        SwipeWorld(from, from + Vec2{x, 0});
+    }
+};
+
+TEST_F(ThrownWeaponTest, StrikesChargeByTheWeaponAndIdlenessDrainsAnUnreadyGauge) {
+    const struct {
+        int helms;
+        int weapon;
+        int perStrike;
+    } cases[] = {{1, 1, 30}, {1, kAxe, 25}, {1, 6, 45}, {1, 0, 0}, {0, 1, 0}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.weapon);
+        Saved::currentUnlockedHelmNumber.Set(each.helms);
+        Saved::selectedWeaponID.Set(each.weapon);
+        Hero().Init();
+        Gauge().AddChargingGage();
+        EXPECT_EQ(Gauge().chargingGage, each.perStrike);
+    }
+
+    Arm(1);
+    for (int strike = 0; strike < 3; ++strike) Gauge().AddChargingGage();
+    EXPECT_FALSE(Gauge().isReady);
+    WaitScaled(0.5);
+    EXPECT_NEAR(Gauge().chargingGage, 90 - 25, 2);
+    Gauge().AddChargingGage();
+    Gauge().AddChargingGage();
+    EXPECT_TRUE(Gauge().isReady);
+    const int full = Gauge().chargingGage;
+    WaitScaled(1);
+    EXPECT_EQ(Gauge().chargingGage, full);
+}
+
+TEST_F(ThrownWeaponTest, AChargedHammerFliesOutHitsAndComesBackToTheHand) {
+    Arm(kHammer);
+    const TypeOfEnemy& dummy = Dummy(9);
+    ChargeOn(dummy);
+    const float before = DamageTo(dummy);
+
+    SwipeToward(10);
+    Wait(0.1);
+    EXPECT_EQ(Hero().GetKindOfWeaponNumber(), WeaponFamily::BareHands);
+    EXPECT_EQ(Live(Kind::ThrowingWeapon2), 1);
+    EXPECT_FALSE(Gauge().isReady);
+
+    ASSERT_TRUE(WaitUntil([] { return Live(Kind::ThrowingWeapon2) == 0; }, 10));
+    EXPECT_GT(DamageTo(dummy), before);
+    EXPECT_EQ(Hero().grabingWeaponID, kHammer);
+    EXPECT_EQ(Hero().GetKindOfWeaponNumber(), WeaponFamily::Hammer);
+    EXPECT_FALSE(Hero().attackingNow);
+}
+
+TEST_F(ThrownWeaponTest, AHammerWhoseThrowerDiesIsGoneThreeSecondsLater) {
+    Generator::SpawnObj(Kind::ThrowingWeapon2, Near(0, 4), {1, 50, 1, 0, kHammer, 40, 0, 0, 0}, Hero().TF_InHands[0]);
+    // Once it has turned for home.
+    WaitScaled(0.7);
+    Hero().hp = 0;
+    WaitScaled(2.8);
+    EXPECT_EQ(Live(Kind::ThrowingWeapon2), 1);
+    WaitScaled(0.5);
+    EXPECT_EQ(Live(Kind::ThrowingWeapon2), 0);
+}
+
+// Spawned by hand, so that the bounces and the power are known.
+TEST_F(ThrownWeaponTest, EachBounceTakesAPointFromTheHammerButNeverBelowTen) {
+    for (const float power : {60.f, 11.f}) {
+        ClearField();
+        const TypeOfEnemy& dummy = Dummy(16);
+        // Low and downward: it bounces once before it reaches him.
+        Generator::SpawnObj(Kind::ThrowingWeapon2, Near(3, 4), {1, 50, 0.958f, -0.287f, kHammer, power, 0, 0, 0},
+                            Hero().TF_InHands[0]);
+        ASSERT_TRUE(WaitUntil([&] { return DamageTo(dummy) > 0; }, 3));
+        EXPECT_EQ(DamageTo(dummy), power == 60 ? 59 : 10);
+    }
+}
+
+TEST_F(ThrownWeaponTest, AChargedAxeRicochetsLandsAndCanBeTakenBack) {
+    Saved::nopickup.Set(1);
+    Arm(kAxe);
+    TypeOfEnemy& dummy = Dummy(9);
+    ChargeOn(dummy);
+    const float before = DamageTo(dummy);
+
+    SwipeToward(10);
+    Wait(0.1);
+    EXPECT_EQ(Hero().GetKindOfWeaponNumber(), WeaponFamily::BareHands);
+    const ThrowingWeapon3& axe = *AllLive<ThrowingWeapon3>().at(0);
+    WaitScaled(1.75);
+    EXPECT_EQ(Live(Kind::ThrowingWeapon3), 1) << "it lands no sooner than its time";
+    ASSERT_TRUE(WaitUntil([] { return Live(Kind::ThrowingWeapon3) == 0; }, 10));
+    EXPECT_GT(DamageTo(dummy), before);
+
+    WeaponAbility& landed = *axe.SCRT_WeaponAbility;
+    EXPECT_EQ(landed.weaponID, kAxe);
+    EXPECT_TRUE(landed.CanBeTaken());
+    WaitScaled(2);
+    const Ref<WeaponAbility> lying = &landed;
+    // With the dummy gone, the tap is a leap, not a strike.
+    dummy.Object().SetActive(false);
+    AllObjectsInfo::Reset();
+    TapWorld(landed.COL_WeaponTouchCol->tf->Position());
+    Wait(0.3);
+    EXPECT_FALSE(lying);
+    EXPECT_EQ(Hero().GetKindOfWeaponNumber(), WeaponFamily::Axe);
+}
+
+TEST_F(ThrownWeaponTest, ATargetThatStaysInsideIsHitAgainAndAgain) {
+    const TypeOfEnemy& dummy = Dummy(6);
+    // Up against the ceiling above him, it stays over his hit box.
+    Generator::SpawnObj(Kind::ThrowingWeapon3, dummy.Position() + Vec2{0, 3}, {1, 0, 1, 0, kAxe, 15, 0, 0, 0},
+                        Hero().TF_InHands[0]);
+    WaitScaled(0.5);
+    EXPECT_GE(DamageTo(dummy), 15 * 5);
+}
+
+}  // namespace
+}  // namespace game
