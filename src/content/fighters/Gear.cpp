@@ -19,11 +19,11 @@ void BuildThrownWeapon(GameObject& object, WeaponFamily family) {
     auto& weapon = AddShot<Weapon>(object, kThrownRadius, Layers::HeroAttacks, Tags::AttackZone);
     weapon.col = object.Get<Collider>();
     weapon.SCRT_AttackInfo->kindOfWeapon = family;
-    weapon.IMG_Weapon = &AddSprite(object, nullptr, SortingLayers::Shots, 2);
+    weapon.IMG_Weapon = &AddSprite(object.AddChild("Picture"), nullptr, SortingLayers::Shots, 2);
 
     GameObject& whirl = AddPicture(object, "Whirl", "thrown/whirl", 1);
     whirl.SetLocalScale(kWhirlSize);
-    AddTrail(object, "gold", 2.4f, 0.22f);
+    AddTrail(object, "gold", 1.8f, 0.09f);
     AddParticles(object, "wake-gold");
 }
 

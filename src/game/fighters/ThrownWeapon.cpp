@@ -38,6 +38,10 @@ void ThrownWeapon::Init(const Spawn& spawn) {
     weaponID = spawn.Int(4);
     const Sprites::List pictures = Sprites::instance->weaponSpriteList;
     if (static_cast<std::size_t>(weaponID) < pictures.size()) IMG_Weapon->sprite = pictures[weaponID];
+    // Held by its grip, it spins about its middle.
+    if (const Sprite* picture = IMG_Weapon->sprite) {
+        IMG_Weapon->tf->SetLocalPosition(-picture->bounds.Centre() / kArtUnitsPerWorldUnit);
+    }
 
     inHand = spawn.target;
     const bool hitsTheHero = spawn[0] == 0;
