@@ -112,6 +112,7 @@ void BuildMainScene(GameObject& scene) {
     BuildFloor(scene.AddChild("Floor"));
     BuildBackdrop(scene.AddChild("Backdrop"));
     BuildHero(scene.AddChild("Player"));
+    BuildLightningBallOrb(scene.AddChild("MechOrb_LightningBall"));
     BuildScreens(scene.AddChild("Canvas"));
     BuildAds();
 }

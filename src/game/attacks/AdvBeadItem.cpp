@@ -1,10 +1,14 @@
 #include "game/attacks/AdvBeadItem.h"
 
 #include "game/core/YieldInstructionCache.h"
+#include "game/fighters/MechOrb_LightningBall.h"
+#include "game/fighters/Player.h"
 
 namespace game {
 namespace {
 
+// Its move speed, the speed of its balls and their power are at 1, 3 and 4.
+constexpr std::array<float, 5> kOrbSettings{13, 10, 0, 50, 100};
 constexpr float kSecondsApart = 3.1f;
 constexpr float kSecondsToJoin = 0.2f;
 constexpr float kLineThickness = 1;
@@ -23,6 +27,12 @@ void AdvBeadItem::Init() {
 }
 
 void AdvBeadItem::OnTriggerEnter(Collider& /*other*/) {
+    if (kindOfItem == kLightningBallOrb) {
+        MechOrb_LightningBall& orb = *Player::instance->SCRT_MechOrb_LightningBall;
+        orb.Object().SetActive(true);
+        orb.Init(tf->Position(), kOrbSettings);
+    }
+    SR_LightningLineEffect->SetEnabled(false);
     Object().SetActive(false);
 }
 

@@ -6,6 +6,8 @@
 
 namespace game {
 
+class MechOrb_LightningBall;
+
 /// The hero: his set-up and control loop (Player.cpp), the edges of the view (PlayerWalls.cpp), his attacks
 /// (PlayerAttacks.cpp), the hits he takes (PlayerDamage.cpp) and the end of a game (PlayerDeath.cpp).
 class Player : public Humanoid, public Singleton<Player> {
@@ -31,6 +33,8 @@ public:
     Motion kindOfMotion = Motion::None;
     Calc::Armour defenceHpList{};
     Vec2 velocityForSwipeAttack;
+    /// The companion that a placed bead wakes, off until then.
+    MechOrb_LightningBall* SCRT_MechOrb_LightningBall = nullptr;
     /// The end of the game, which a resurrection stops.
     RoutineHandle CO_DeActive;
 

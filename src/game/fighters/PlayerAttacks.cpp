@@ -1,6 +1,7 @@
 #include "game/core/Audio.h"
 #include "game/core/Generator.h"
 #include "game/core/TouchEvent.h"
+#include "game/fighters/MechOrb_LightningBall.h"
 #include "game/fighters/Player.h"
 #include "game/fighters/ThrowingWeapon2.h"
 #include "game/fighters/ThrowingWeapon3.h"
@@ -18,6 +19,9 @@ constexpr float kSwipeSpeed = 100;
 constexpr float kThrowingPunchStart = 0.2f;
 constexpr float kThrownShare = 0.4f;
 constexpr float kCatchStart = 0.05f;
+
+// The lightning-ball orb, when he has one, fires its fan with each of his swipes.
+constexpr float kOrbShots = 5;
 
 bool Throws(WeaponFamily family) {
     return family == WeaponFamily::Axe || family == WeaponFamily::Hammer;
@@ -47,6 +51,7 @@ void Player::SwipeAttack() {
         BasicSwipeAttack();
     }
     attackingNow = true;
+    if (SCRT_MechOrb_LightningBall->Object().ActiveSelf()) SCRT_MechOrb_LightningBall->ShootLightningBall(kOrbShots);
 }
 
 // The weapon leaves his hand for good: the hammer that comes back is another in the same likeness.

@@ -1,0 +1,60 @@
+#include "AttackTest.h"
+#include "content/attacks/AttackKinds.h"
+#include "game/fighters/MechOrb_LightningBall.h"
+
+namespace game {
+namespace {
+
+class OrbTest : public AttackTest {
+protected:
+    static MechOrb_LightningBall& Orb() { return *Hero().SCRT_MechOrb_LightningBall; }
+
+    /// Places a bead, lets its halves join, and walks the hero into it.
+    void TouchAPlacedBead() {
+        GameObject& bead = Pool::instance->Object().Instantiate({"AdvBeadItem", content::BuildAdvBeadItem});
+        WaitScaled(3.5);
+        bead.SetPosition(Near(0, 2));
+        WaitScaled(0.2);
+        ASSERT_FALSE(bead.ActiveSelf());
+    }
+};
+
+TEST_F(OrbTest, APlacedBeadWakesTheOrbWhichSettlesBehindTheHeroAndFiresAFanWithHisSwipe) {
+    EXPECT_FALSE(Orb().Object().ActiveSelf());
+    TouchAPlacedBead();
+    ASSERT_TRUE(Orb().Object().ActiveSelf());
+    WaitScaled(2);
+    // He faces right, so behind him is to the left.
+    EXPECT_LT(Distance(Orb().tf->Position(), Hero().Position() + Vec2{-3, 6}), 0.2f);
+
+    const TypeOfEnemy& dummy = Dummy(12);
+    WaitScaled(1);
+    const int before = Spawned(Kind::LightningBall);
+    const Vec2 from = Near(-2, 4);
+    SwipeWorld(from, from + Vec2{-6, 0});
+    WaitScaled(3);
+    EXPECT_EQ(Spawned(Kind::LightningBall) - before, 5);
+    EXPECT_GT(DamageTo(dummy), 0) << "the fan is aimed at him";
+    EXPECT_FALSE(Orb().shootingON);
+}
+
+TEST_F(OrbTest, TheOrbIsGoneWhenTheHeroDies) {
+    TouchAPlacedBead();
+    Hero().hp = 0;
+    WaitScaled(0.1);
+    EXPECT_FALSE(Orb().Object().ActiveSelf());
+}
+
+TEST_F(OrbTest, ACircleStrikeWarnsThenHurtsTheHeroWithinItsReach) {
+    TouchAPlacedBead();
+    WaitScaled(1);
+    const float before = Hero().hp;
+    Orb().MoveToThePlayerAndCircleElectricAttack(1);
+    WaitScaled(0.3);
+    EXPECT_TRUE(Orb().shootingON);
+    ASSERT_TRUE(WaitUntil([] { return !Orb().shootingON; }, 5));
+    EXPECT_LT(Hero().hp, before);
+}
+
+}  // namespace
+}  // namespace game
