@@ -3,6 +3,7 @@
 #include "game/core/GM.h"
 #include "game/core/TouchEvent.h"
 #include "game/fighters/WeaponAbility.h"
+#include "game/fighters/rig/Figure.h"
 
 namespace game {
 namespace {
@@ -199,6 +200,23 @@ TEST_F(Fighters, AGemTotalThatFellBelowItsBackupRecoversAtTheNextGain) {
     EXPECT_EQ(Saved::playerGemBackup.Get(), 30);
     GM::AddGem(10);
     EXPECT_EQ(Saved::playerGemBackup.Get(), 45);
+}
+
+// One piece flies off for a helm, and one from each hand for bracers; they are gone 5 s later.
+TEST_F(Fighters, BrokenArmourFliesOffAPiecePerPlaceItWasWorn) {
+    Saved::selectedHelmID.Set(1);
+    Saved::selectedBracersID.Set(1);
+    Saved::selectedBootsID.Set(0);
+    Hero().Init();
+    Hero().immortal = true;
+    Wait(1);
+    Hit(Hero(), 100000);
+    EXPECT_EQ(Live(Kind::BrokenEquip), 3);
+    EXPECT_EQ(Hero().SR_Helm->sprite, nullptr);
+    WaitScaled(4.8);
+    EXPECT_EQ(Live(Kind::BrokenEquip), 3);
+    WaitScaled(0.3);
+    EXPECT_EQ(Live(Kind::BrokenEquip), 0);
 }
 
 }  // namespace
