@@ -7,6 +7,7 @@
 #include "game/core/Impacts.h"
 #include "game/core/YieldInstructionCache.h"
 #include "game/core/data/Sprites.h"
+#include "game/fighters/ThrownWeapon.h"
 
 namespace game {
 namespace {
@@ -17,7 +18,6 @@ constexpr float kSpin = 1300;
 constexpr float kLowest = 3.7f;
 constexpr float kStuckTilt = 18;
 constexpr float kStuckTipAside = 1.5f;
-constexpr float kPullPerSpeed = 3;
 constexpr float kCatchDistance = 6;
 constexpr float kWhooshSeconds = 0.2f;
 constexpr float kOwnerlessSeconds = 3;
@@ -63,7 +63,7 @@ Routine ThrowingWeapon::MovingThrowingSpear() {
             DeActive();
             co_return;
         }
-        PullTowardTheHand();
+        ThrownWeapon::PullTowardTheHand(*rb, inHand_->Position(), speed_);
         BounceOffTheFloor();
         Whoosh();
         co_await NextStep;
@@ -98,12 +98,6 @@ Routine ThrowingWeapon::StickAndSpring() {
     Audio::PlaySFX(Sfx::Scrape, 0.95f, 1);
     Cam::Shake(0.1f, 0.3f);
     co_await WaitForSeconds(0.2f);
-}
-
-void ThrowingWeapon::PullTowardTheHand() {
-    rb->AddForce((inHand_->Position() - tf->Position()).Normalized() * (speed_ * kPullPerSpeed));
-    const Vec2 velocity = rb->Velocity();
-    rb->SetVelocity({std::clamp(velocity.x, -speed_, speed_), std::clamp(velocity.y, -speed_, speed_)});
 }
 
 void ThrowingWeapon::BounceOffTheFloor() {

@@ -30,7 +30,6 @@ private:
     Routine ReturningTimer(float seconds);
     void SetFlying(bool flying);
     void Whoosh();
-    void PullTowardTheHand();
     void BounceOffTheFloor();
     void Pop() const;
 
