@@ -36,7 +36,7 @@ void BuildChargeGauge(GameObject& hud) {
     auto& gauge = bar.Add<ChargingGageController>();
     gauge.TF_Gage = &bar;
     gauge.IMG_Fill = &AddBarFill(bar, Palette::Cyan);
-    AddImage(bar, "icons/bolt", {{-222, 0}, {40, 40}}, Palette::Cyan);
+    AddImage(bar, "icons/bolt", {{224, 0}, {40, 40}}, Palette::Cyan);
     bar.opacity = 0;
 }
 
