@@ -53,6 +53,12 @@ public:
     /// The returning hammer is back in his hand.
     void GrabThrowingWeapon(int weaponID);
 
+    // What his clips' events fire
+    void ShootEnergyBallForChargingAttack();
+    void Throwing(int kind, bool onlyDropping);
+    void ShootArrow1(int angle);
+    void ShootBowRapidShot(int angle);
+
     void Damaged(const AttackInfo& attackInfo);
 
 private:
@@ -68,8 +74,12 @@ private:
     void CheckTheWall();
     void CheckTheWallForChargingSpinAttack();
 
+    void MeleeSwipe(WeaponFamily family);
+    void BowSwipe();
+    void StaffSwipe();
     void BasicSwipeAttack();
     void ShootThrowingWeapon(Vec2 direction);
+    void ShootAnArrow(int angle, int zoneKind);
 
     void HitShield(const AttackInfo& attackInfo);
     void ShedBrokenArmour(Vec2 force);

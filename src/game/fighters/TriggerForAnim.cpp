@@ -102,6 +102,15 @@ Call PlaySound(const Argument& number) {
     return [sound](TriggerForAnim&) { Audio::Play(Sfx{sound}); };
 }
 
+// The end of a special: the zone closes, and the sword's dash lets its ball fly.
+Call SpecialSwipeAttack(const Argument& text) {
+    const bool ball = text.Value().Text() == "SwipeAttackAndEnergyBall";
+    return [ball](TriggerForAnim& to) {
+        to.body->AttackZoneColOff();
+        if (ball && to.SCRT_Player) to.SCRT_Player->ShootEnergyBallForChargingAttack();
+    };
+}
+
 void ChangeVelocityForSwipeAttack(TriggerForAnim& to) {
     if (to.SCRT_Player) to.body->rb->SetVelocity(to.SCRT_Player->velocityForSwipeAttack);
 }
@@ -144,12 +153,23 @@ const std::map<std::string_view, Call (*)(const Argument&)>& EventsWithArgument(
         {"BodyTrailSwtich", [](A width) { return On(&Humanoid::BodyTrailSwtich, width.Value().Float()); }},
         {"ChangeWeaponTrailShowingTime",
          [](A time) { return On(&Humanoid::ChangeWeaponTrailShowingTime, time.Value().Float()); }},
-        {"Throwing", [](A) { return On(&TypeOfEnemy::Throwing, false); }},
-        {"ShootArrow1", [](A angle) { return On(&TypeOfEnemy::ShootArrow1, angle.Value().Int()); }},
-        {"ShootMultipleArrow1", [](A angle) { return On(&TypeOfEnemy::ShootMultipleArrow1, angle.Value().Int()); }},
+        {"Throwing",
+         [](A kind) {
+             return Either(On(&Player::Throwing, kind.Value().Int(), false), On(&TypeOfEnemy::Throwing, false));
+         }},
+        {"ShootArrow1",
+         [](A angle) {
+             return Either(On(&Player::ShootArrow1, angle.Value().Int()),
+                           On(&TypeOfEnemy::ShootArrow1, angle.Value().Int()));
+         }},
+        {"ShootMultipleArrow1",
+         [](A angle) {
+             return Either(On(&Player::ShootBowRapidShot, angle.Value().Int()),
+                           On(&TypeOfEnemy::ShootMultipleArrow1, angle.Value().Int()));
+         }},
         {"ShootHommingMagic3", [](A angle) { return On(&TypeOfEnemy::ShootHommingMagic3, angle.Value().Float()); }},
         {"DefenceAndAttack", [](A oneIn) { return On(&TypeOfEnemy::DefenceAndAttack, oneIn.Value().Int()); }},
-        {"SpecialSwipeAttack", [](A) { return On(&Humanoid::AttackZoneColOff); }},
+        {"SpecialSwipeAttack", SpecialSwipeAttack},
     };
     return events;
 }

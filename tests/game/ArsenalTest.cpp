@@ -11,7 +11,7 @@ constexpr int kHammer = 4;
 constexpr int kAxe = 2;
 
 /// The hero, with a helm so that his strikes charge, and the weapon of the test in his hand.
-class ThrownWeaponTest : public AttackTest {
+class ArsenalTest : public AttackTest {
 protected:
     static ChargingGageController& Gauge() { return *ChargingGageController::instance; }
 
@@ -38,7 +38,7 @@ protected:
     }
 };
 
-TEST_F(ThrownWeaponTest, StrikesChargeByTheWeaponAndIdlenessDrainsAnUnreadyGauge) {
+TEST_F(ArsenalTest, StrikesChargeByTheWeaponAndIdlenessDrainsAnUnreadyGauge) {
     const struct {
         int helms;
         int weapon;
@@ -66,7 +66,56 @@ TEST_F(ThrownWeaponTest, StrikesChargeByTheWeaponAndIdlenessDrainsAnUnreadyGauge
     EXPECT_EQ(Gauge().chargingGage, full);
 }
 
-TEST_F(ThrownWeaponTest, AChargedHammerFliesOutHitsAndComesBackToTheHand) {
+// A tap, a swipe and a charged swipe, each toward a dummy, and what each must leave behind it.
+TEST_F(ArsenalTest, EveryFamilyStrikesSwipesAndSpendsItsCharge) {
+    // A melee swipe shoots nothing, and the spear's spin is all blade.
+    constexpr std::optional<Kind> kNone;
+    const struct {
+        int weapon;
+        std::optional<Kind> swipeShot;
+        int swipeShots;
+        std::optional<Kind> specialShot;
+        int specialShots;
+    } cases[] = {
+        {1, kNone, 0, Kind::LightningBall, 1},
+        {kAxe, kNone, 0, Kind::ThrowingWeapon3, 1},
+        {3, kNone, 0, kNone, 0},
+        {kHammer, kNone, 0, Kind::ThrowingWeapon2, 1},
+        {5, Kind::ShockStunTrap, 1, Kind::Arrow1, 5},
+        {6, Kind::EnergeBall, 1, Kind::EnergeBall, 8},
+    };
+    const auto spawned = [](std::optional<Kind> kind) { return kind ? Spawned(*kind) : 0; };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.weapon);
+        ClearField();
+        Arm(each.weapon);
+        const TypeOfEnemy& dummy = Dummy(9);
+        TapWorld(dummy.Position() + Vec2{0, 2});
+        Wait(0.9);
+        EXPECT_GT(DamageTo(dummy), 0) << "the tap";
+
+        int before = spawned(each.swipeShot);
+        float damage = DamageTo(dummy);
+        SwipeToward(dummy.Position().x - Hero().Position().x);
+        Wait(1);
+        EXPECT_EQ(spawned(each.swipeShot) - before, each.swipeShots);
+        if (each.swipeShots == 0) {
+            EXPECT_GT(DamageTo(dummy), damage) << "the swipe";
+        }
+        ASSERT_TRUE(WaitUntil([] { return !Hero().attackingNow; }, 3));
+
+        ChargeOn(dummy);
+        before = spawned(each.specialShot);
+        damage = DamageTo(dummy);
+        SwipeToward(dummy.Position().x - Hero().Position().x);
+        WaitScaled(1.5);
+        EXPECT_EQ(spawned(each.specialShot) - before, each.specialShots);
+        EXPECT_GT(DamageTo(dummy), damage) << "the special";
+        EXPECT_FALSE(Gauge().isReady);
+    }
+}
+
+TEST_F(ArsenalTest, AChargedHammerFliesOutHitsAndComesBackToTheHand) {
     Arm(kHammer);
     const TypeOfEnemy& dummy = Dummy(9);
     ChargeOn(dummy);
@@ -85,7 +134,7 @@ TEST_F(ThrownWeaponTest, AChargedHammerFliesOutHitsAndComesBackToTheHand) {
     EXPECT_FALSE(Hero().attackingNow);
 }
 
-TEST_F(ThrownWeaponTest, AHammerWhoseThrowerDiesIsGoneThreeSecondsLater) {
+TEST_F(ArsenalTest, AHammerWhoseThrowerDiesIsGoneThreeSecondsLater) {
     Generator::SpawnObj(Kind::ThrowingWeapon2, Near(0, 4), {1, 50, 1, 0, kHammer, 40, 0, 0, 0}, Hero().TF_InHands[0]);
     // Once it has turned for home.
     WaitScaled(0.7);
@@ -97,7 +146,7 @@ TEST_F(ThrownWeaponTest, AHammerWhoseThrowerDiesIsGoneThreeSecondsLater) {
 }
 
 // Spawned by hand, so that the bounces and the power are known.
-TEST_F(ThrownWeaponTest, EachBounceTakesAPointFromTheHammerButNeverBelowTen) {
+TEST_F(ArsenalTest, EachBounceTakesAPointFromTheHammerButNeverBelowTen) {
     for (const float power : {60.f, 11.f}) {
         ClearField();
         const TypeOfEnemy& dummy = Dummy(16);
@@ -109,7 +158,7 @@ TEST_F(ThrownWeaponTest, EachBounceTakesAPointFromTheHammerButNeverBelowTen) {
     }
 }
 
-TEST_F(ThrownWeaponTest, AChargedAxeRicochetsLandsAndCanBeTakenBack) {
+TEST_F(ArsenalTest, AChargedAxeRicochetsLandsAndCanBeTakenBack) {
     Saved::nopickup.Set(1);
     Arm(kAxe);
     TypeOfEnemy& dummy = Dummy(9);
@@ -139,7 +188,7 @@ TEST_F(ThrownWeaponTest, AChargedAxeRicochetsLandsAndCanBeTakenBack) {
     EXPECT_EQ(Hero().GetKindOfWeaponNumber(), WeaponFamily::Axe);
 }
 
-TEST_F(ThrownWeaponTest, ATargetThatStaysInsideIsHitAgainAndAgain) {
+TEST_F(ArsenalTest, ATargetThatStaysInsideIsHitAgainAndAgain) {
     const TypeOfEnemy& dummy = Dummy(6);
     // Up against the ceiling above him, it stays over his hit box.
     Generator::SpawnObj(Kind::ThrowingWeapon3, dummy.Position() + Vec2{0, 3}, {1, 0, 1, 0, kAxe, 15, 0, 0, 0},
