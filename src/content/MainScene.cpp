@@ -11,6 +11,7 @@
 #include "content/enemies/EnemyKinds.h"
 #include "content/fighters/Gear.h"
 #include "content/fighters/Hero.h"
+#include "content/fighters/Orbs.h"
 #include "content/fighters/Weapons.h"
 #include "content/scenery/Backdrop.h"
 #include "content/scenery/Stones.h"
@@ -112,7 +113,7 @@ void BuildMainScene(GameObject& scene) {
     BuildFloor(scene.AddChild("Floor"));
     BuildBackdrop(scene.AddChild("Backdrop"));
     BuildHero(scene.AddChild("Player"));
-    BuildLightningBallOrb(scene.AddChild("MechOrb_LightningBall"));
+    BuildOrbs(scene);
     BuildScreens(scene.AddChild("Canvas"));
     BuildAds();
 }

@@ -25,6 +25,7 @@ void FillPictureLists(Sprites& sprites) {
     sprites.groundCrackSpriteList = AtLeast(4, "effects/cracks");
     sprites.beadItemList = AtLeast(4, "attacks/beads");
     sprites.shootingMachine01.pictures = {Picture("attacks/turret/idle"), Picture("attacks/turret/firing")};
+    sprites.blasterList.pictures = {Picture("attacks/orb/blaster-idle"), Picture("attacks/orb/blaster-firing")};
     sprites.flyingLightningBallRobotList.pictures = {Picture("attacks/orb/idle"), Picture("attacks/orb/firing")};
     sprites.questSpriteList = AtLeast(kQuestKindCount, "ui/quests");
     sprites.weaponThrowingSpearList.pictures = {Picture("bosses/helm/spear"), Picture("bosses/helm/spear-stuck")};

@@ -1,5 +1,8 @@
 #include "AttackTest.h"
 #include "content/attacks/AttackKinds.h"
+#include "game/core/TouchEvent.h"
+#include "game/fighters/MechOrb.h"
+#include "game/fighters/MechOrb_Blast.h"
 #include "game/fighters/MechOrb_LightningBall.h"
 
 namespace game {
@@ -54,6 +57,57 @@ TEST_F(OrbTest, ACircleStrikeWarnsThenHurtsTheHeroWithinItsReach) {
     EXPECT_TRUE(Orb().shootingON);
     ASSERT_TRUE(WaitUntil([] { return !Orb().shootingON; }, 5));
     EXPECT_LT(Hero().hp, before);
+}
+
+// Nothing in play starts it: it is switched on and started by hand.
+TEST_F(OrbTest, TheCompanionOrbFillsItsGaugeThenDivesAndStunsWhatItStrikes) {
+    MechOrb& orb = *Hero().SCRT_MechOrb;
+    orb.Object().SetActive(true);
+    orb.ShowSkill_One();
+    WaitScaled(0.2);
+    EXPECT_FALSE(orb.shootingON) << "no skill before it is started";
+
+    orb.Init();
+    WaitScaled(4.8);
+    EXPECT_NE(orb.mechOrbArmorGageLevel, MechOrb::Gage::Three);
+    EXPECT_LT(Distance(orb.tf->Position(), Hero().Position() + Vec2{-3, 6}), 0.5f);
+    WaitScaled(0.4);
+    ASSERT_EQ(orb.mechOrbArmorGageLevel, MechOrb::Gage::Three);
+
+    TypeOfEnemy& dummy = Dummy(-3);
+    orb.ShowSkill_One();
+    WaitScaled(0.5);
+    EXPECT_GT(DamageTo(dummy), 0);
+    EXPECT_GT(dummy.freezingTime, 0) << "its impact stuns";
+    EXPECT_EQ(orb.mechOrbArmorGageLevel, MechOrb::Gage::ReturnToIdle);
+    WaitScaled(1.5);
+    EXPECT_FALSE(orb.shootingON);
+    EXPECT_LT(Distance(orb.tf->Position(), Hero().Position() + Vec2{-3, 6}), 1);
+}
+
+TEST_F(OrbTest, TheBlastOrbFiresAlongTheLastSwipeAndThenSweepsFromTheFloor) {
+    MechOrb_Blast& orb = *Hero().SCRT_MechOrb_Blast;
+    orb.Object().SetActive(true);
+    orb.tf->SetPosition(Near(0, 8));
+    const TypeOfEnemy& dummy = Dummy(10);
+    TouchEvent& touch = *TouchEvent::instance;
+    touch.touchDownWorldPos = Near(0, 8);
+    touch.releaseWorldPos = dummy.Position() + Vec2{0, 2};
+
+    orb.ShootBeam(2);
+    orb.ThrowingBlasterForBoss(3);
+    WaitScaled(1.5);
+    EXPECT_GT(DamageTo(dummy), 0);
+    EXPECT_FALSE(orb.followingTheCharacter) << "the volley from the floor was refused while it fired";
+    ASSERT_FALSE(orb.shootingON);
+
+    orb.ThrowingBlasterForBoss(3);
+    WaitScaled(0.2);
+    EXPECT_TRUE(orb.shootingON);
+    ASSERT_TRUE(WaitUntil([&] { return !orb.shootingON; }, 5));
+    EXPECT_TRUE(orb.followingTheCharacter);
+    WaitScaled(2);
+    EXPECT_LT(Distance(orb.tf->Position(), Hero().Position() + Vec2{-3, 6}), 1);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/core/YieldInstructionCache.h"
 #include "game/core/data/Sprites.h"
 #include "game/enemies/EnemySelecter.h"
+#include "game/fighters/OrbFollowing.h"
 #include "game/fighters/Player.h"
 
 namespace game {
@@ -18,10 +19,6 @@ namespace {
 
 using Look = Sprites::Gadget;
 
-constexpr Vec2 kStandingPos{-3, 6};
-constexpr float kFollowShare = 0.1f;
-constexpr float kAimMargin = -2;
-constexpr float kAimRate = 5;
 constexpr float kCircleAttackRange = 7.5f;
 constexpr float kShootIntervalTime = 0.1f;
 constexpr float kFirstAngle = 340;
@@ -42,10 +39,6 @@ constexpr float kStrikeForce = 50;
 constexpr float kMarkerSeconds = 3;
 constexpr float kFastRise = 6;
 
-float TurnedToward(float from, float to, float share) {
-    return from + DeltaAngle(from, to) * Clamp01(share);
-}
-
 }  // namespace
 
 void MechOrb_LightningBall::Init(Vec2 startPos, std::span<const float> data) {
@@ -55,7 +48,7 @@ void MechOrb_LightningBall::Init(Vec2 startPos, std::span<const float> data) {
     shootingON = false;
     tf->SetPosition(startPos);
 
-    mechOrbStandingPos = kStandingPos;
+    mechOrbStandingPos = OrbFollowing::kStandingPos;
     circleAttackRange = kCircleAttackRange;
     SCRT_CircleElectricAttackInfo->kindOfWeapon = WeaponFamily::Gadget;
     SCRT_CircleElectricAttackInfo->power = static_cast<int>(data[4]);
@@ -82,10 +75,7 @@ Routine MechOrb_LightningBall::IE_FollowingTheCharacter() {
             co_await NextStep;
             continue;
         }
-        const float side = TF_ParentCharacter->LocalScale().x < 0 ? -1.f : 1.f;
-        const Vec2 fighter = TF_ParentCharacter->Position();
-        const Vec2 rest{fighter.x - side * mechOrbStandingPos.x, fighter.y + mechOrbStandingPos.y};
-        tf->SetPosition(Lerp(tf->Position(), rest, kFollowShare));
+        OrbFollowing::Follow(*tf, *TF_ParentCharacter, mechOrbStandingPos);
         if (!SCRT_ParentCharacter->IsAlive()) co_return Destroy();
         co_await NextStep;
     }
@@ -93,13 +83,7 @@ Routine MechOrb_LightningBall::IE_FollowingTheCharacter() {
 
 Routine MechOrb_LightningBall::IE_LookAtTheEnemy() {
     while (followingTheCharacter) {
-        const std::optional<int> closest =
-            shootingON ? std::nullopt : Calc::FindClosestEnemyNumberThePosition(tf->Position(), kAimMargin);
-        if (closest && AllObjectsInfo::SCRT_EnemyList[*closest]) {
-            const Vec2 enemy = AllObjectsInfo::SCRT_EnemyList[*closest]->tf->Position();
-            destAngle = Calc::FindAngleFromVelocity(enemy - tf->Position());
-            tf->SetRotation(TurnedToward(tf->Rotation(), destAngle, kAimRate * Time::FixedDeltaTime()));
-        }
+        if (!shootingON) destAngle = OrbFollowing::Aim(*tf).value_or(destAngle);
         co_await NextStep;
     }
 }
@@ -141,7 +125,8 @@ Routine MechOrb_LightningBall::IE_ShootLightningBall(float shootingCount) {
 
 Routine MechOrb_LightningBall::IE_TurnThePicture(float toAngle) {
     for (float progress = 0; progress < 1; progress += kTurnRate * Time::FixedDeltaTime()) {
-        TF_IMG_FlyingRobot->SetLocalRotation(TurnedToward(TF_IMG_FlyingRobot->LocalRotation(), toAngle, progress));
+        TF_IMG_FlyingRobot->SetLocalRotation(
+            OrbFollowing::TurnedToward(TF_IMG_FlyingRobot->LocalRotation(), toAngle, progress));
         co_await NextStep;
     }
 }
@@ -200,10 +185,7 @@ void MechOrb_LightningBall::Destroy() {
 }
 
 void MechOrb_LightningBall::OnCollisionEnter(const Collision& /*collision*/) {
-    if (rb->Velocity().y <= kFastRise) return;
-    Impacts::MarkGround(tf->Position().x);
-    Audio::Play(Sfx::GroundThump);
-    Cam::Shake(0.1f, 0.2f);
+    if (rb->Velocity().y > kFastRise) OrbFollowing::Thump(tf->Position().x);
 }
 
 }  // namespace game

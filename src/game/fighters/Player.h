@@ -6,6 +6,8 @@
 
 namespace game {
 
+class MechOrb;
+class MechOrb_Blast;
 class MechOrb_LightningBall;
 
 /// The hero: his set-up and control loop (Player.cpp), the edges of the view (PlayerWalls.cpp), his attacks
@@ -33,7 +35,9 @@ public:
     Motion kindOfMotion = Motion::None;
     Calc::Armour defenceHpList{};
     Vec2 velocityForSwipeAttack;
-    /// The companion that a placed bead wakes, off until then.
+    // His companions, each off until something starts it. A placed bead wakes the lightning-ball orb.
+    MechOrb* SCRT_MechOrb = nullptr;
+    MechOrb_Blast* SCRT_MechOrb_Blast = nullptr;
     MechOrb_LightningBall* SCRT_MechOrb_LightningBall = nullptr;
     /// The end of the game, which a resurrection stops.
     RoutineHandle CO_DeActive;

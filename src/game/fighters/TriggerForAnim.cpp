@@ -5,6 +5,7 @@
 
 #include "game/core/Audio.h"
 #include "game/enemies/TypeOfEnemy.h"
+#include "game/fighters/MechOrb.h"
 #include "game/fighters/Player.h"
 
 namespace game {
@@ -111,6 +112,13 @@ Call SpecialSwipeAttack(const Argument& text) {
     };
 }
 
+Call MotionOfMechOrbSkill(const Argument& text) {
+    const bool skillOne = text.Value().Text() == "ShowSkillOne";
+    return [skillOne](TriggerForAnim& to) {
+        if (skillOne && to.SCRT_Player) to.SCRT_Player->SCRT_MechOrb->ShowSkill_One();
+    };
+}
+
 void ChangeVelocityForSwipeAttack(TriggerForAnim& to) {
     if (to.SCRT_Player) to.body->rb->SetVelocity(to.SCRT_Player->velocityForSwipeAttack);
 }
@@ -170,6 +178,7 @@ const std::map<std::string_view, Call (*)(const Argument&)>& EventsWithArgument(
         {"ShootHommingMagic3", [](A angle) { return On(&TypeOfEnemy::ShootHommingMagic3, angle.Value().Float()); }},
         {"DefenceAndAttack", [](A oneIn) { return On(&TypeOfEnemy::DefenceAndAttack, oneIn.Value().Int()); }},
         {"SpecialSwipeAttack", SpecialSwipeAttack},
+        {"MotionOfMechOrbSkill", MotionOfMechOrbSkill},
     };
     return events;
 }
