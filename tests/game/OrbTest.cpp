@@ -102,8 +102,9 @@ TEST_F(OrbTest, TheBlastOrbFiresAlongTheLastSwipeAndThenSweepsFromTheFloor) {
     ASSERT_FALSE(orb.shootingON);
 
     orb.ThrowingBlasterForBoss(3);
-    WaitScaled(0.2);
+    WaitScaled(0.6);
     EXPECT_TRUE(orb.shootingON);
+    EXPECT_LT(orb.tf->Position().y, 1.5f) << "it sweeps from the floor";
     ASSERT_TRUE(WaitUntil([&] { return !orb.shootingON; }, 5));
     EXPECT_TRUE(orb.followingTheCharacter);
     WaitScaled(2);

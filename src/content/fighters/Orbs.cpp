@@ -13,7 +13,8 @@
 namespace content {
 namespace {
 
-constexpr BodyDefinition kFloating{.gravityScale = 0, .angularDrag = 0, .material = {.friction = 0.5f, .bounce = 0.2f}};
+// It does not bounce: the blast orb that drops must come to rest on the floor, not at the top of a hop.
+constexpr BodyDefinition kFloating{.gravityScale = 0, .angularDrag = 0, .material = {.friction = 0.5f, .bounce = 0}};
 constexpr float kOrbRadius = 1.2f;
 // Under the height at which its dive strikes: it smashes into the floor a little.
 constexpr float kCompanionRadius = 0.9f;
