@@ -1,7 +1,9 @@
 #include "AttackTest.h"
+#include "content/fighters/Gear.h"
 #include "game/core/Cam.h"
 #include "game/core/GM.h"
 #include "game/core/TouchEvent.h"
+#include "game/fighters/DropedEquip.h"
 #include "game/fighters/WeaponAbility.h"
 #include "game/fighters/rig/Figure.h"
 
@@ -49,6 +51,18 @@ TEST(Armour, AbsorbsWholeHitsAndPassesOnWhatAPieceCannotTake) {
     for (auto each : cases) {
         EXPECT_EQ(Calc::DemageWithTheCharacter(each.before, each.power, each.firstPiece), each.absorbed);
         EXPECT_EQ(each.before, each.after);
+    }
+}
+
+TEST(DropedEquip, FindsThePivotAsAShareOfThePicture) {
+    const struct {
+        Rect bounds;
+        Vec2 pivot;
+    } cases[] = {{{{-10, -5}, {10, 5}}, {0.5f, 0.5f}}, {{{0, 0}, {20, 10}}, {0, 0}}, {{{-20, -10}, {0, 0}}, {1, 1}}};
+    for (const auto& each : cases) {
+        Sprite sprite;
+        sprite.bounds = each.bounds;
+        EXPECT_EQ(DropedEquip::GetSpritePivot(sprite), each.pivot);
     }
 }
 
@@ -203,6 +217,19 @@ TEST_F(Fighters, AGemTotalThatFellBelowItsBackupRecoversAtTheNextGain) {
 }
 
 // One piece flies off for a helm, and one from each hand for bracers; they are gone 5 s later.
+TEST_F(Fighters, LooseEquipmentIsSetAboutItsPivotOnceAndSpins) {
+    Sprite cornered;
+    cornered.bounds = {{0, 0}, {24, 24}};
+    GameObject& equip = Pool::instance->Object().Instantiate(
+        {"DropedEquip", [&](GameObject& object) { content::BuildDropedEquip(object, &cornered); }});
+    const DropedEquip& loose = *equip.Get<DropedEquip>();
+    EXPECT_EQ(loose.TF_SPR->LocalPosition(), Vec2(-0.5f, -0.5f));
+    EXPECT_EQ(std::abs(loose.rb->AngularVelocity()), 1000);
+    equip.SetActive(false);
+    equip.SetActive(true);
+    EXPECT_EQ(loose.TF_SPR->LocalPosition(), Vec2(-0.5f, -0.5f));
+}
+
 TEST_F(Fighters, BrokenArmourFliesOffAPiecePerPlaceItWasWorn) {
     Saved::selectedHelmID.Set(1);
     Saved::selectedBracersID.Set(1);

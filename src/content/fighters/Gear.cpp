@@ -2,6 +2,7 @@
 
 #include "content/attacks/AttackParts.h"
 #include "game/fighters/BrokenEquip.h"
+#include "game/fighters/DropedEquip.h"
 #include "game/fighters/ThrowingWeapon2.h"
 #include "game/fighters/ThrowingWeapon3.h"
 
@@ -35,6 +36,15 @@ void BuildBrokenEquip(GameObject& object) {
 }
 
 }  // namespace
+
+void BuildDropedEquip(GameObject& object, const Sprite* picture) {
+    auto& equip = object.Add<DropedEquip>();
+    equip.rb = &object.Add<Rigidbody>(kDebris);
+    AddSolid<CircleCollider>(object, 0.5f);
+    GameObject& shown = object.AddChild("Picture");
+    equip.TF_SPR = &shown;
+    equip.sr = &AddSprite(shown, picture, SortingLayers::Player, 1);
+}
 
 void DefineThrownGear(Pool& pool) {
     pool.Define(Kind::ThrowingWeapon2, 3, {"ThrowingWeapon2", [](GameObject& o) {
