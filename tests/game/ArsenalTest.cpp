@@ -197,5 +197,81 @@ TEST_F(ArsenalTest, ATargetThatStaysInsideIsHitAgainAndAgain) {
     EXPECT_GE(DamageTo(dummy), 15 * 5);
 }
 
+// Whatever breaks into a blow, a swipe or a special, and whenever, he can strike again and no zone stays open.
+TEST_F(ArsenalTest, NoInterruptedAttackLeavesAZoneOnOrTheHeroUnableToStrike) {
+    enum class Move { Tap, Swipe, Special };
+    enum class Interruption { Hit, Leap, NewWeapon };
+    Hero().immortal = true;
+    for (const int weapon : {0, 1, kAxe, 3, kHammer, 5, 6}) {
+        for (const Move move : {Move::Tap, Move::Swipe, Move::Special}) {
+            if (weapon == 0 && move == Move::Special) continue;
+            for (const Interruption interruption : {Interruption::Hit, Interruption::Leap, Interruption::NewWeapon}) {
+                for (const double after : {0.03, 0.12, 0.3}) {
+                    SCOPED_TRACE(fmt::format("weapon {} move {} interrupted by {} after {}", weapon, int(move),
+                                             int(interruption), after));
+                    ClearField();
+                    Arm(weapon);
+                    TypeOfEnemy& dummy = Dummy(9);
+                    if (move == Move::Special) ChargeOn(dummy);
+                    if (move == Move::Tap) {
+                        TapWorld(dummy.Position() + Vec2{0, 2});
+                    } else {
+                        SwipeToward(dummy.Position().x - Hero().Position().x);
+                    }
+                    WaitScaled(after);
+                    switch (interruption) {
+                        case Interruption::Hit: {
+                            AttackInfo blow;
+                            blow.power = 1;
+                            blow.force = {-5, 5};
+                            Hero().defenseType = Defense::Normal;
+                            Hero().Damaged(blow);
+                            break;
+                        }
+                        case Interruption::Leap: TapWorld(Near(-6, 6)); break;
+                        case Interruption::NewWeapon:
+                            Hero().EquipGetOrDrop(Equipping::RemoveImmediately);
+                            Hero().TakeWeapon(1);
+                            break;
+                    }
+                    ASSERT_TRUE(WaitUntil([] { return !Hero().attackingNow; }, 4));
+                    WaitScaled(0.5);
+                    EXPECT_FALSE(Hero().COL_AttackZone->Enabled());
+                    EXPECT_FALSE(Hero().COL_AttackZoneCircle->Enabled());
+
+                    dummy.tf->SetPosition(Near(9, 0));
+                    AllObjectsInfo::enemy[0].pos = Near(9, 2);
+                    const float before = DamageTo(dummy);
+                    TapWorld(dummy.Position() + Vec2{0, 2});
+                    Wait(1);
+                    EXPECT_GT(DamageTo(dummy), before) << "he strikes again";
+                }
+            }
+        }
+    }
+}
+
+TEST_F(ArsenalTest, AHeroWhoDiesMidSwipeLeavesNoZoneOpen) {
+    for (const double after : {0.03, 0.1, 0.2}) {
+        SCOPED_TRACE(after);
+        ClearField();
+        Arm(3);
+        SkipTheAvoidLesson();
+        const TypeOfEnemy& dummy = Dummy(9);
+        SwipeToward(dummy.Position().x - Hero().Position().x);
+        WaitScaled(after);
+        AttackInfo blow;
+        blow.power = 100000;
+        Hero().defenseType = Defense::Normal;
+        Hero().Damaged(blow);
+        ASSERT_FALSE(Hero().IsAlive());
+        Wait(0.3);
+        EXPECT_FALSE(Hero().COL_AttackZone->Enabled());
+        EXPECT_FALSE(Hero().COL_AttackZoneCircle->Enabled());
+        Hero().Init();
+        EXPECT_FALSE(Hero().attackingNow);
+    }
+}
+
 }  // namespace
 }  // namespace game
