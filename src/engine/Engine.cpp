@@ -45,6 +45,7 @@ const DrawList& Engine::Draw() {
 void Engine::RunFrame(float realSeconds) {
     time_.BeginFrame(realSeconds);
     input_.BeginFrame();
+    mailbox_.Deliver();
     scene_.RunStarts();
     while (time_.TakeStep()) RunPhysicsStep();
     interface_.HandlePointer();

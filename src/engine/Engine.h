@@ -9,6 +9,7 @@
 #include "engine/scene/SmoothMotion.h"
 #include "engine/sound/Mixer.h"
 #include "engine/system/Input.h"
+#include "engine/system/Mailbox.h"
 #include "engine/system/Settings.h"
 #include "engine/system/Store.h"
 #include "engine/time/Scheduler.h"
@@ -49,6 +50,7 @@ private:
     Time time_;
     Screen screen_;
     Input input_;
+    Mailbox mailbox_;
     Mixer mixer_;
     Smoother smoother_;
     Physics physics_;

@@ -1,27 +1,13 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
-#include <optional>
-#include <stdexcept>
-#include <string>
 
 #include "engine/system/Store.h"
-
-struct sqlite3;
+#include "platform/Sqlite.h"
 
 namespace platform {
 
-class DatabaseError : public std::runtime_error {
-public:
-    DatabaseError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
-
-    /// Another program holds the file, which says nothing about its health.
-    bool IsBusy() const;
-
-private:
-    int code_;
-};
+using DatabaseError = sqlite::Failure;
 
 /// The store's values as one table of an SQLite file. Every failure is a `DatabaseError`.
 class Database {
@@ -35,10 +21,8 @@ public:
     /// One transaction. After a failure the connection is to be dropped, which rolls it back.
     void Write(const engine::Store::Values& changes);
 
-    using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
-
 private:
-    Connection connection_;
+    sqlite::Connection connection_;
 };
 
 }  // namespace platform

@@ -21,6 +21,8 @@ Desktop::Desktop(const Options& options)
       saveFolder_(options.saveFolder ? *options.saveFolder : DefaultSaveFolder()),
       save_(saveFolder_),
       settings_(ReadSettings(saveFolder_)),
+      services_(DesktopGameServices::FromSettings(settings_.values)),
+      analytics_(saveFolder_),
       window_(options.fullscreen, dataFolder_ / "icon.png"),
       renderer_(window_.Renderer()),
       speakers_(OpenAlDevice::OpenSpeakers()),

@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "engine/Engine.h"
+#include "platform/AnalyticsFile.h"
 #include "platform/DesktopDevice.h"
+#include "platform/DesktopGameServices.h"
 #include "platform/DrawListRenderer.h"
 #include "platform/Options.h"
 #include "platform/SaveFile.h"
@@ -28,6 +30,8 @@ private:
     std::filesystem::path saveFolder_;
     SaveFile save_;
     SettingsRead settings_;
+    DesktopGameServices services_;
+    AnalyticsFile analytics_;
     Window window_;
     DrawListRenderer renderer_;
     DesktopDevice device_;

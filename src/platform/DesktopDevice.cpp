@@ -1,13 +1,19 @@
 #include "platform/DesktopDevice.h"
 
+#include <SDL_clipboard.h>
+#include <SDL_misc.h>
 #include <SDL_video.h>
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <utility>
+
+#include "engine/system/Log.h"
 
 namespace platform {
 
@@ -50,6 +56,32 @@ std::string DesktopDevice::UniqueId() const {
 
 void DesktopDevice::KeepDisplayAwake() {
     SDL_DisableScreenSaver();
+}
+
+bool IsLink(std::string_view text) {
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos || colon == 0) return false;
+    const auto isSchemeLetter = [](unsigned char letter) {
+        return std::isalnum(letter) || letter == '+' || letter == '-' || letter == '.';
+    };
+    const std::string_view scheme = text.substr(0, colon);
+    return std::isalpha(static_cast<unsigned char>(scheme.front())) && std::ranges::all_of(scheme, isSchemeLetter) &&
+           std::ranges::none_of(text, [](unsigned char letter) { return letter <= ' ' || letter == 0x7F; });
+}
+
+void DesktopDevice::CopyText(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) != 0) engine::Log::Info("The text could not be copied: {}", SDL_GetError());
+}
+
+// SDL hands the link to the desktop's opener as a single argument, with no shell in between.
+bool DesktopDevice::OpenLink(const std::string& link) {
+    if (!IsLink(link)) {
+        engine::Log::Info("Not opened, as it is not a link: {}", link);
+        return false;
+    }
+    if (SDL_OpenURL(link.c_str()) == 0) return true;
+    engine::Log::Info("The link {} could not be opened: {}", link, SDL_GetError());
+    return false;
 }
 
 }  // namespace platform

@@ -9,6 +9,10 @@ namespace platform {
 /// The English name of a locale's language: "ko_KR.UTF-8" is "Korean". Those it does not know are "English".
 std::string LanguageOfLocale(std::string_view locale);
 
+/// Whether a text can be handed to the machine as a link: a scheme, a colon and no spaces or control characters, so
+/// that it cannot be taken for anything else.
+bool IsLink(std::string_view text);
+
 class DesktopDevice : public engine::Device {
 public:
     std::string SystemLanguage() const override;
@@ -16,6 +20,8 @@ public:
     std::string UniqueId() const override;
     void KeepDisplayAwake() override;
     void Quit() override { quitting_ = true; }
+    void CopyText(const std::string& text) override;
+    bool OpenLink(const std::string& link) override;
 
     bool Quitting() const { return quitting_; }
 

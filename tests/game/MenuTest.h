@@ -5,12 +5,13 @@
 
 namespace game {
 
-/// The title and its panels, for a player who has seen every hint.
+/// The title and its panels, for a player who has seen every hint and has been asked for a rating.
 class MenuTest : public GameTest {
 protected:
     explicit MenuTest(const drive::SessionSettings& settings = {}) : GameTest(settings) {
         Saved::firstPlay.Set(4);
         Saved::rematchingPlayerCloak.Set(1);
+        Saved::requestRatingShowed.Set(1);
     }
 
     static CanvasList& Hub() { return *CanvasList::instance; }

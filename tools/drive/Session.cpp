@@ -27,6 +27,8 @@ Session::Session(const SessionSettings& settings)
       save_(settings.saveFolder ? std::make_unique<platform::SaveFile>(*settings.saveFolder) : nullptr),
       settingsRead_(settings.services ? platform::SettingsRead{.values = *settings.services}
                                       : platform::ReadSettings(settings.saveFolder)),
+      services_(platform::DesktopGameServices::FromSettings(settingsRead_.values)),
+      analytics_(settings.saveFolder),
       engine_({.dataFolder = platform::FindDataFolder(),
                .seed = settings.seed,
                .screenSize = view_.Size(),

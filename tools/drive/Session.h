@@ -9,6 +9,8 @@
 #include "drive/Picture.h"
 #include "drive/VirtualDevice.h"
 #include "engine/Engine.h"
+#include "platform/AnalyticsFile.h"
+#include "platform/DesktopGameServices.h"
 #include "platform/PlayView.h"
 #include "platform/SaveFile.h"
 #include "platform/SettingsFile.h"
@@ -95,6 +97,8 @@ private:
     VirtualDevice device_;
     std::unique_ptr<platform::SaveFile> save_;
     platform::SettingsRead settingsRead_;
+    platform::DesktopGameServices services_;
+    platform::AnalyticsFile analytics_;
     engine::Engine engine_;
     std::unique_ptr<Photographer> photographer_;
     bool started_ = false;

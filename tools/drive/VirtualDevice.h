@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/system/Device.h"
 #include "engine/time/Time.h"
@@ -16,6 +18,9 @@ public:
     std::int64_t startDate = 1'800'000'000;
     bool quitAsked = false;
     std::string uniqueId = "virtual-device";
+    /// What the game put on the clipboard, and the links that it opened.
+    std::string clipboard;
+    std::vector<std::string> openedLinks;
 
     std::string SystemLanguage() const override { return language_; }
     std::int64_t SecondsSince1970() const override {
@@ -24,6 +29,11 @@ public:
     std::string UniqueId() const override { return uniqueId; }
     void KeepDisplayAwake() override {}
     void Quit() override { quitAsked = true; }
+    void CopyText(const std::string& text) override { clipboard = text; }
+    bool OpenLink(const std::string& link) override {
+        openedLinks.push_back(link);
+        return true;
+    }
 
 private:
     std::string language_;

@@ -1,6 +1,7 @@
 #include "content/screens/MenuPanel.h"
 
 #include "content/screens/PanelParts.h"
+#include "content/screens/ServiceScreens.h"
 #include "game/screens/CanvasList.h"
 
 namespace content {
@@ -63,8 +64,15 @@ Box RowBox(int row) {
     return {{0, kRowPitch * static_cast<float>(2 - row)}, kRowSize};
 }
 
-void AddRowBand(GameObject& row) {
-    AddPlate(row, Plate::White, {{}, kRowSize}).color = Palette::Slate.WithAlpha(0.14f);
+/// The statistics stand closer, to leave room for the buttons of the leaderboard and the achievements.
+Box StatisticBox(int row) {
+    constexpr float kTop = 300;
+    constexpr float kPitch = 112;
+    return {{0, kTop - kPitch * static_cast<float>(row)}, {kRowSize.x, 100}};
+}
+
+void AddRowBand(GameObject& row, Vec2 size = kRowSize) {
+    AddPlate(row, Plate::White, {{}, size}).color = Palette::Slate.WithAlpha(0.14f);
 }
 
 void BuildSettings(GameObject& page, CanvasList& hub) {
@@ -80,13 +88,15 @@ void BuildSettings(GameObject& page, CanvasList& hub) {
 
 void BuildStatistics(GameObject& page, CanvasList& hub) {
     for (int index = 0; index < std::ssize(kStatistics); ++index) {
-        GameObject& row = AddBox(page, "Statistic", RowBox(index));
-        AddRowBand(row);
+        const Box box = StatisticBox(index);
+        GameObject& row = AddBox(page, "Statistic", box);
+        AddRowBand(row, box.size);
         AddIcon(row, Picture(kStatistics[index].icon), {{-470, 0}, {76, 76}});
         AddCaption(row, kStatistics[index].caption, {{-150, 0}, {500, 80}}, {.size = 50, .align = Align::Left});
         hub.TXT_StatList[index] = &AddLabel(
             row, {{310, 0}, {380, 80}}, {.size = 58, .color = Palette::Gold, .align = Align::Right, .heading = true});
     }
+    AddServiceButtons(page, {0, -298});
 }
 
 void AddCredits(GameObject& page, std::span<const Credit> credits, float top) {
@@ -136,6 +146,7 @@ void BuildMenuPanel(GameObject& canvas) {
         AddTextButton(page, control, Plate::GoldSlab, title, tab, show);
         build(AddSliding(page, "Sheet", kSheet.centre, {40, 0}), hub);
     }
+    AddShareButton(book, {(kTabSize.x + 8) * 1.5f + 20, 420});
     hub.ShowMenuItem(0);
 }
 

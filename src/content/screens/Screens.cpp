@@ -11,6 +11,7 @@
 #include "content/screens/NewEquipmentPopup.h"
 #include "content/screens/PauseScreen.h"
 #include "content/screens/Rewards.h"
+#include "content/screens/ServiceScreens.h"
 #include "content/screens/TitleProps.h"
 #include "engine/ui/Canvas.h"
 #include "game/screens/CanvasList.h"
@@ -20,6 +21,7 @@ namespace content {
 void BuildScreens(GameObject& canvas) {
     canvas.Add<Canvas>();
     canvas.Add<CanvasList>();
+    BuildServices(canvas);
     BuildHud(canvas);
     BuildMarkers(canvas);
     BuildPauseButton(canvas);
@@ -29,6 +31,7 @@ void BuildScreens(GameObject& canvas) {
     BuildEquipPanel(canvas);
     BuildMenuPanel(canvas);
     BuildEndScreens(canvas);
+    BuildServiceScreens(canvas);
     BuildGemPopup(canvas);
     BuildNewEquipmentPopup(canvas);
     BuildHints(canvas);

@@ -19,6 +19,10 @@ public:
     virtual std::string UniqueId() const = 0;
     virtual void KeepDisplayAwake() = 0;
     virtual void Quit() = 0;
+    /// Puts a text where the player can paste it.
+    virtual void CopyText(const std::string& text) = 0;
+    /// Opens a link in the program that the machine keeps for it, and tells whether that could be asked for.
+    virtual bool OpenLink(const std::string& link) = 0;
 };
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 #include "game/screens/ResultScreen.h"
 #include "game/screens/ShowVideoRewardGems.h"
 #include "game/services/AdCard.h"
+#include "game/services/RequestRating.h"
+#include "game/services/ServiceBoard.h"
 
 namespace game {
 
@@ -17,6 +19,9 @@ void SystemButtonController::Update() {
     CanvasList& hub = *CanvasList::instance;
     if (AdCard::IsUp()) return AdCard::instance->BTN_Close();
     if (ShowVideoRewardGems::IsShowing()) return ShowVideoRewardGems::instance->BTN_Collect();
+    // What stands over the title and its panels goes first.
+    if (RequestRating::instance->GO_AT->ActiveSelf()) return RequestRating::instance->PushedButton("");
+    if (ServiceBoard::CloseTheOpen()) return;
     if (gm.GO_TapToStart->ActiveSelf()) return BackOnTheTitle();
     if (hub.GO_Panel_AreaSelector->ActiveSelf()) return hub.Panel_AreaSelector_Toggle();
     if (gm.GO_BTN_Pause->ActiveSelf()) return gm.PauseGame();

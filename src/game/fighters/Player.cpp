@@ -13,6 +13,7 @@
 #include "game/fighters/rig/Cloak.h"
 #include "game/fighters/rig/Figure.h"
 #include "game/screens/ChargingGageController.h"
+#include "game/services/AnalyticsManager.h"
 
 namespace game {
 namespace {
@@ -36,6 +37,7 @@ void Player::Init() {
     TakeWeapon(Saved::selectedWeaponID.Get());
     PutOnArmour();
     ChargingGageController::instance->Init();
+    AnalyticsManager::instance->kindOfCharacter = GetKindOfWeaponNumber();
     at->Play(Kolvarin::Idle, 0);
     StartRoutine(IE_Update());
 

@@ -13,6 +13,8 @@
 #include "game/screens/ResultScreen.h"
 #include "game/screens/ShowingTheNewEquip.h"
 #include "game/services/AdMobCtrl.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/GPGS.h"
 
 namespace game {
 namespace {
@@ -72,6 +74,7 @@ Routine Player::IE_DeActive() {
     QuestManager::instance->ShowNewQuestEffect();
 
     if (TouchEvent::IsDemo()) co_await RealSeconds(kDemoRestSeconds);
+    if (gm.gemAmountInThisGame >= 1 && !TouchEvent::IsDemo()) GPGS::instance->SaveCloud(true);
     gm.Init();
 }
 
@@ -93,9 +96,14 @@ void Player::RecordPlayedData() {
     const GM& gm = *GM::instance;
     Saved::enemiesKilled.Add(gm.enemiesKilledCountInThisGame);
     Saved::deaths.Add(1);
-    if (gm.score > Saved::highestScore.Get()) Saved::highestScore.Set(gm.score);
+    if (gm.score > Saved::highestScore.Get()) {
+        Saved::highestScore.Set(gm.score);
+        CanvasList::instance->TXT_HighestScore->text = std::to_string(Saved::highestScore.Get());
+        GPGS::instance->AddScoreToLeaderBoard(gm.score);
+    }
     const SavedNumber areaBest = Saved::AreaScore(Saved::selectedAreaID.Get());
     if (gm.score > areaBest.Get()) areaBest.Set(gm.score);
+    AnalyticsManager::instance->SendEventForPlayedTheArea(Saved::selectedAreaID.Get() + 1);
 }
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include "game/core/QuestManager.h"
 #include "game/core/Saved.h"
+#include "game/services/GPGS.h"
+#include "game/services/RequestRating.h"
 
 namespace game {
 
@@ -34,12 +36,17 @@ void CanvasList::Panel_Equip_Toggle() {
     ClosePanel(*GO_Panel_Equip);
     Saved::showConcentrationCircleForUI_Equip.Set(0);
     QuestManager::instance->ShowNewQuestEffect();
+    if (RequestRating::IsDue()) RequestRating::instance->Show();
 }
 
 void CanvasList::Panel_MechOrb_Toggle() {
     if (!GO_Panel_MechOrb->ActiveSelf()) return OpenPanel(*GO_Panel_MechOrb);
     GO_Panel_Equip->SetActive(false);
     ClosePanel(*GO_Panel_MechOrb);
+}
+
+void CanvasList::ShowLeaderboard() {
+    GPGS::instance->ShowLeaderboard();
 }
 
 void CanvasList::Panel_AreaSelector_Toggle() {

@@ -73,6 +73,7 @@ public:
     void Panel_Equip_Toggle();
     void Panel_MechOrb_Toggle();
     void Panel_AreaSelector_Toggle();
+    void ShowLeaderboard();
 
     GameObject& Prop(TitleProp prop) const { return *GO_PropsForTitle[static_cast<std::size_t>(prop)]; }
     /// Hides every prop, or shows those that are due. Showing hides nothing, and waits for the panels to close.

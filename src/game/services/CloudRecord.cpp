@@ -1,0 +1,93 @@
+#include "game/services/CloudRecord.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <ranges>
+#include <vector>
+
+#include "game/core/Saved.h"
+
+namespace game::CloudRecord {
+namespace {
+
+constexpr char kSeparator = ',';
+
+/// Decimal digits with an optional leading minus, and nothing else.
+std::optional<std::int64_t> WholeNumber(std::string_view field) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (field.empty() || error != std::errc() || end != field.data() + field.size()) return std::nullopt;
+    return value;
+}
+
+std::vector<std::string_view> Fields(std::string_view text) {
+    std::vector<std::string_view> fields;
+    for (const auto field : text | std::views::split(kSeparator)) fields.emplace_back(field.begin(), field.end());
+    return fields;
+}
+
+/// A value goes in as the kind that its key holds.
+void LocalSave(std::string_view field, std::string_view saveName, bool allowOverwrite) {
+    if (saveName == Saved::localgpgsID.key) {
+        // An empty id would forget who is signed in.
+        if (!field.empty()) Saved::localgpgsID.Set(field);
+        return;
+    }
+    const SavedNumber* number = Saved::FindNumber(saveName);
+    const std::optional<std::int64_t> value = WholeNumber(field);
+    if (!number || !value) return;
+    const std::int64_t inRange = std::clamp<std::int64_t>(*value, number->min, number->max);
+    if (inRange > number->Get() || allowOverwrite) number->Set(inRange);
+}
+
+}  // namespace
+
+const std::array<std::string_view, 35> saveNameList = [] {
+    std::array<std::string_view, 35> keys{"playerGem",
+                                          "currentUnlockedWeaponNumber",
+                                          "currentUnlockedCloakNumber",
+                                          "currentUnlockedHelmNumber",
+                                          "currentUnlockedBracersNumber",
+                                          "currentUnlockedBootsNumber",
+                                          "firstPlay",
+                                          "currentGemCountForGemBoss",
+                                          "questsCleared",
+                                          "enemiesKilled",
+                                          "deaths",
+                                          "requestRatingShowed",
+                                          "localgpgsID",
+                                          "currentUnlockedAreaNumber",
+                                          "slowMotionOff"};
+    constexpr int kFirstAreaScore = 15;
+    for (int area = 0; area < Saved::kAreaScoreCount; ++area) keys[kFirstAreaScore + area] = Saved::AreaScore(area).key;
+    return keys;
+}();
+
+std::string Build() {
+    std::string record;
+    for (const std::string_view key : saveNameList) {
+        if (!record.empty()) record += kSeparator;
+        const SavedNumber* number = Saved::FindNumber(key);
+        record += number ? std::to_string(number->Get()) : Saved::localgpgsID.Get();
+    }
+    return record;
+}
+
+bool LoadFromString(std::string_view cloudData, bool allowOverwrite) {
+    const std::vector<std::string_view> fields = Fields(cloudData);
+    // A new account's record is empty, and one of another kind has no gem count to begin with.
+    const std::optional<std::int64_t> gems = fields.empty() ? std::nullopt : WholeNumber(fields.front());
+    if (!gems) return false;
+    const std::int64_t cloudGems = std::clamp<std::int64_t>(*gems, Saved::playerGem.min, Saved::playerGem.max);
+    if (cloudGems <= Saved::playerGem.Get() || cloudGems < Saved::playerGemBackup.Get()) return false;
+
+    for (std::size_t index = 0; index < std::min(fields.size(), saveNameList.size()); ++index) {
+        LocalSave(fields[index], saveNameList[index], allowOverwrite);
+    }
+    return true;
+}
+
+}  // namespace game::CloudRecord

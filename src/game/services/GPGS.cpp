@@ -1,0 +1,194 @@
+#include "game/services/GPGS.h"
+
+#include <fmt/chrono.h>
+
+#include "engine/system/Device.h"
+#include "engine/system/Log.h"
+#include "game/core/GM.h"
+#include "game/core/Saved.h"
+#include "game/core/dev/DebugText.h"
+#include "game/screens/CanvasList.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/CloudRecord.h"
+#include "game/services/ServiceBoard.h"
+
+namespace game {
+namespace {
+
+using Status = GameServices::Status;
+
+constexpr int kRowsOnTheBoard = 8;
+constexpr std::string_view kNotLoggedIn = "Not logged in";
+/// For a player who has yet to report a score.
+constexpr std::string_view kNoRank = "-";
+
+std::string Description() {
+    const std::time_t now = Device::instance->SecondsSince1970();
+    return fmt::format("Saved Game at {:%c}", fmt::localtime(now));
+}
+
+}  // namespace
+
+void GPGS::Start() {
+    if (Saved::NoGPGS.IsSet()) return ShowResultMyRank();
+    Init();
+    LoginGPGS();
+}
+
+// The desktop's client needs no set-up of its own.
+void GPGS::Init() {
+    GPGSLogin = false;
+}
+
+void GPGS::LoginGPGS() {
+    if (!Client().IsSignedIn()) StartRoutine(StartLogin());
+}
+
+Routine GPGS::StartLogin() {
+    DebugText::Show("로그인 시도");
+    co_await NextFrame;
+    Client().SignIn([](bool result) { instance->LoginCallBackGPGS(result); });
+}
+
+void GPGS::LoginCallBackGPGS(bool result) {
+    GPGSLogin = result;
+    if (!result) {
+        Saved::NoGPGS.Set(1);
+        boardAsked_ = false;
+        return ShowResultMyRank();
+    }
+    Saved::NoGPGS.Set(0);
+    const std::string id = GetIdGPGS().value_or("");
+    const std::string& last = Saved::localgpgsID.Get();
+    allowOverwriteSavedata = !last.empty() && last != id;
+
+    // The id is stored after the wipe, so that the next change of account is noticed too.
+    if (allowOverwriteSavedata) ClearLocalSaveData();
+    Saved::localgpgsID.Set(id);
+    if (allowOverwriteSavedata) {
+        AnalyticsManager::instance->GetUidAndGpgsID(false, true);
+        AnalyticsManager::instance->SendEvent("changed_gpgsID");
+        GM::instance->Init();
+    }
+    SaveCloud(false);
+    GetMyHighScore();
+    if (std::exchange(boardAsked_, false)) ShowLeaderboard();
+}
+
+void GPGS::ClearLocalSaveData() {
+    using namespace Saved;
+    localgpgsID.Set("");
+    for (const SavedNumber& number :
+         {playerGem, playerGemBackup, highestScore, selectedWeaponID, selectedHelmID, selectedBracersID,
+          selectedBootsID, selectedCloakID, currentUnlockedAreaNumber, showConcentrationCircleForUI_Equip,
+          showConcentrationCircleForUI_Cloak, showConcentrationCircleForUI_Helm, showConcentrationCircleForUI_Bracers,
+          showConcentrationCircleForUI_Boots, showConcentrationCircleForUI_GemBoss}) {
+        number.Set(0);
+    }
+    for (int area = 0; area < kAreaScoreCount; ++area) AreaScore(area).Set(0);
+}
+
+std::optional<std::string> GPGS::GetIdGPGS() {
+    return Client().UserId();
+}
+
+// Each request keeps its own mode, so that a read asked for while a write is on its way stays a read.
+void GPGS::SaveCloud(bool saveSwitch) {
+    connecting = true;
+    if (!Client().IsSignedIn()) {
+        connecting = false;
+        return;
+    }
+    Client().OpenSnapshot(std::string(CloudRecord::kSnapshotName),
+                          [saveSwitch](Status status, const GameServices::Snapshot& snapshot) {
+                              instance->SavedGameOpened(saveSwitch, status, snapshot);
+                          });
+}
+
+void GPGS::SavedGameOpened(bool saving, Status status, const GameServices::Snapshot& snapshot) {
+    if (status != Status::Success) return;
+    if (!saving) {
+        Client().ReadSnapshot(snapshot, [](Status read, const GameServices::Bytes& bytes) {
+            instance->SavedGameLoaded(read, bytes);
+        });
+        return;
+    }
+    const std::string record = CloudRecord::Build();
+    Client().CommitSnapshot(snapshot, GameServices::Bytes(record.begin(), record.end()), Description(),
+                            [](Status written) { instance->SavedGameWritten(written); });
+}
+
+void GPGS::SavedGameWritten(Status status) {
+    connecting = false;
+    if (status != Status::Success) Log::Error("The progress could not be saved to the game's services.");
+}
+
+void GPGS::SavedGameLoaded(Status status, const GameServices::Bytes& bytes) {
+    connecting = false;
+    // The record was written as UTF-8, and its fields are checked one by one.
+    const std::string text(bytes.begin(), bytes.end());
+    if (status == Status::Success) CloudRecord::LoadFromString(text, allowOverwriteSavedata);
+    AnalyticsManager::instance->SendGpgsInfo();
+}
+
+void GPGS::AddScoreToLeaderBoard(int score) {
+    if (!Client().IsSignedIn()) return;
+    Client().ReportScore(leaderBoardID, score, [](bool success) {
+        if (!success) return;
+        instance->AddScoreToLeaderBoardSuccessedSwitch = true;
+        instance->ShowResultMyRank();
+    });
+}
+
+void GPGS::GetMyHighScore() {
+    Client().LoadOwnRow(leaderBoardID, [](const std::optional<Row>& own) { instance->GetMyBestScoreCallback(own); });
+}
+
+// A player with no row yet keeps his best, and the label shows the stored best whether the board's was taken or not.
+void GPGS::GetMyBestScoreCallback(const std::optional<Row>& own) {
+    if (own && (Saved::highestScore.Get() < own->score || allowOverwriteSavedata)) Saved::highestScore.Set(own->score);
+    CanvasList::instance->TXT_HighestScore->text = std::to_string(Saved::highestScore.Get());
+    ShowResultMyRank();
+}
+
+void GPGS::ShowResultMyRank() {
+    Client().LoadOwnRow(leaderBoardID, [](const std::optional<Row>& own) { instance->ShowResultMyRankCallback(own); });
+}
+
+// Signed in with no score yet is not the same as not signed in.
+void GPGS::ShowResultMyRankCallback(const std::optional<Row>& own) {
+    Label& label = *CanvasList::instance->TXT_PlayerRank;
+    if (own) {
+        GetMyScoreSuccessedSwitch = true;
+        label.text = std::to_string(own->rank);
+    } else {
+        label.text = Client().IsSignedIn() ? kNoRank : kNotLoggedIn;
+    }
+}
+
+void GPGS::ShowLeaderboard() {
+    if (!Client().IsSignedIn()) {
+        boardAsked_ = true;
+        Init();
+        LoginGPGS();
+        return;
+    }
+    Client().LoadTopRows(leaderBoardID, kRowsOnTheBoard, [](const std::vector<Row>& top) {
+        GameServices::instance->LoadOwnRow(instance->leaderBoardID, [top](const std::optional<Row>& own) {
+            instance->leaderboard->ShowScores(top, own, instance->GetIdGPGS().value_or(""));
+        });
+    });
+}
+
+void GPGS::ShowAchievementsUI() {
+    Client().LoadAchievements(myAchievementsList, [](const std::vector<GameServices::Achievement>& list) {
+        instance->achievements->ShowAchievements(list);
+    });
+}
+
+void GPGS::CompletedTheAchievement(int number) {
+    if (number < 0 || number >= std::ssize(myAchievementsList)) return;
+    Client().UnlockAchievement(myAchievementsList[number], [](bool) {});
+}
+
+}  // namespace game

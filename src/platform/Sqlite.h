@@ -1,0 +1,66 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace platform::sqlite {
+
+/// What SQLite said when a call failed.
+class Failure : public std::runtime_error {
+public:
+    Failure(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
+    int Code() const { return code_; }
+    /// Another program holds the file, which says nothing about its health.
+    bool IsBusy() const { return code_ == SQLITE_BUSY; }
+
+private:
+    int code_;
+};
+
+using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+/// Throws on anything but success, a row or the end of the rows.
+void Check(sqlite3* database, int code);
+
+void Execute(sqlite3* database, const char* sql);
+
+/// `options` are those of an SQLite file name, such as "mode=ro".
+Connection Connect(const std::filesystem::path& file, const char* options);
+
+class Statement {
+public:
+    Statement(sqlite3* database, const char* sql);
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(statement_); }
+
+    void Bind(int place, int value);
+    void Bind(int place, std::int64_t value);
+    void Bind(int place, float value);
+    /// The text and the bytes must outlive the statement's next step.
+    void Bind(int place, const std::string& text);
+    void Bind(int place, std::span<const std::uint8_t> bytes);
+
+    /// Whether there is another row. After the last one the statement can run again.
+    bool Step();
+
+    int Type(int column) { return sqlite3_column_type(statement_, column); }
+    std::string Text(int column);
+    std::int64_t Whole(int column) { return sqlite3_column_int64(statement_, column); }
+    double Real(int column) { return sqlite3_column_double(statement_, column); }
+    int Size(int column) { return sqlite3_column_bytes(statement_, column); }
+    std::vector<std::uint8_t> Bytes(int column);
+
+private:
+    sqlite3* database_;
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+}  // namespace platform::sqlite
