@@ -76,6 +76,16 @@ TEST(DesktopDevice, TakesTheLanguageFromTheMostSpecificVariable) {
     }
 }
 
+TEST(DesktopDevice, OpensOnlyWhatIsPlainlyALink) {
+    for (const char* link : {"https://example.org/kolvarin?id=1", "market://details?id=kolvarin", "mailto:a@b.c"}) {
+        EXPECT_TRUE(IsLink(link)) << link;
+    }
+    for (const char* text : {"", "example.org", "-x https://example.org", "https://example.org/a b",
+                             "https://example.org\n--and-more", "1http://example.org", ":nothing", "/etc/passwd"}) {
+        EXPECT_FALSE(IsLink(text)) << text;
+    }
+}
+
 TEST(Paths, TheSaveLivesInTheXdgDataFolder) {
     setenv("HOME", "/home/player", 1);
     setenv("XDG_DATA_HOME", "/data", 1);

@@ -29,13 +29,9 @@ std::vector<std::string_view> Fields(std::string_view text) {
     return fields;
 }
 
-/// A value goes in as the kind that its key holds.
+/// A value goes in as the kind that its key holds. The account's id is not taken: the one who signed in is stored
+/// already, and no record may make the game forget him.
 void LocalSave(std::string_view field, std::string_view saveName, bool allowOverwrite) {
-    if (saveName == Saved::localgpgsID.key) {
-        // An empty id would forget who is signed in.
-        if (!field.empty()) Saved::localgpgsID.Set(field);
-        return;
-    }
     const SavedNumber* number = Saved::FindNumber(saveName);
     const std::optional<std::int64_t> value = WholeNumber(field);
     if (!number || !value) return;

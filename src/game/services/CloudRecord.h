@@ -18,7 +18,7 @@ std::string Build();
 /// Takes the record's values over, and tells whether it did. It does only when the record's gems are more than the
 /// stored ones and not less than their backup; then each value replaces a smaller stored one, or any stored one
 /// when `allowOverwrite` is true. A value that does not fit its key is passed over, and a number is brought into
-/// its key's range first.
+/// its key's range first. The account's id stays as it is stored.
 bool LoadFromString(std::string_view cloudData, bool allowOverwrite);
 
 }  // namespace game::CloudRecord

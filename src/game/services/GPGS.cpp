@@ -6,6 +6,7 @@
 #include "engine/system/Log.h"
 #include "game/core/GM.h"
 #include "game/core/Saved.h"
+#include "game/core/TouchEvent.h"
 #include "game/core/dev/DebugText.h"
 #include "game/screens/CanvasList.h"
 #include "game/services/AnalyticsManager.h"
@@ -68,7 +69,8 @@ void GPGS::LoginCallBackGPGS(bool result) {
     if (allowOverwriteSavedata) {
         AnalyticsManager::instance->GetUidAndGpgsID(false, true);
         AnalyticsManager::instance->SendEvent("changed_gpgsID");
-        GM::instance->Init();
+        // At launch the title is yet to begin, and it will show the wiped values by itself.
+        if (TouchEvent::IsDemo()) GM::instance->Init();
     }
     SaveCloud(false);
     GetMyHighScore();
@@ -108,9 +110,8 @@ void GPGS::SaveCloud(bool saveSwitch) {
 void GPGS::SavedGameOpened(bool saving, Status status, const GameServices::Snapshot& snapshot) {
     if (status != Status::Success) return;
     if (!saving) {
-        Client().ReadSnapshot(snapshot, [](Status read, const GameServices::Bytes& bytes) {
-            instance->SavedGameLoaded(read, bytes);
-        });
+        Client().ReadSnapshot(
+            snapshot, [](Status read, const GameServices::Bytes& bytes) { instance->SavedGameLoaded(read, bytes); });
         return;
     }
     const std::string record = CloudRecord::Build();
