@@ -43,7 +43,9 @@ DesktopGameServices DesktopGameServices::FromSettings(const engine::ServiceSetti
 }
 
 bool DesktopGameServices::IsAccountName(std::string_view name) {
-    return !name.empty() && name.size() <= kLongestAccount && std::ranges::none_of(name, [](unsigned char letter) { return letter < ' ' || letter == ',' || letter == 0x7F; });
+    return !name.empty() && name.size() <= kLongestAccount && std::ranges::none_of(name, [](unsigned char letter) {
+        return letter < ' ' || letter == ',' || letter == 0x7F;
+    });
 }
 
 Connection DesktopGameServices::Open() const {
@@ -100,13 +102,13 @@ void DesktopGameServices::ReadSnapshot(const Snapshot& snapshot, std::function<v
     Bytes content;
     bool tooLarge = false;
     const bool read = signedIn_ && Try("read the saved game", [&](sqlite3* database) {
-        Statement row(database, "SELECT content FROM snapshots WHERE account = ? AND name = ?");
-        row.Bind(1, snapshot.account);
-        row.Bind(2, snapshot.name);
-        if (!row.Step()) return;
-        tooLarge = row.Size(0) > kLargestSnapshot;
-        if (!tooLarge) content = row.Bytes(0);
-    });
+                          Statement row(database, "SELECT content FROM snapshots WHERE account = ? AND name = ?");
+                          row.Bind(1, snapshot.account);
+                          row.Bind(2, snapshot.name);
+                          if (!row.Step()) return;
+                          tooLarge = row.Size(0) > kLargestSnapshot;
+                          if (!tooLarge) content = row.Bytes(0);
+                      });
     if (tooLarge) Log::Info("The saved game of {} is too large to be one, and is passed over.", snapshot.account);
     const Status status = read && !tooLarge ? Status::Success : Status::Failure;
     Mailbox::Post([done = std::move(done), status, content = std::move(content)] { done(status, content); });
@@ -114,29 +116,31 @@ void DesktopGameServices::ReadSnapshot(const Snapshot& snapshot, std::function<v
 
 void DesktopGameServices::CommitSnapshot(const Snapshot& snapshot, Bytes content, const std::string& description,
                                          std::function<void(Status)> done) {
-    const bool written = signedIn_ && Try("write the saved game", [&](sqlite3* database) {
-        Statement put(database,
-                      "INSERT OR REPLACE INTO snapshots (account, name, content, description) VALUES (?, ?, ?, ?)");
-        put.Bind(1, snapshot.account);
-        put.Bind(2, snapshot.name);
-        put.Bind(3, std::span<const std::uint8_t>(content));
-        put.Bind(4, description);
-        put.Step();
-    });
+    const bool written =
+        signedIn_ && Try("write the saved game", [&](sqlite3* database) {
+            Statement put(database,
+                          "INSERT OR REPLACE INTO snapshots (account, name, content, description) VALUES (?, ?, ?, ?)");
+            put.Bind(1, snapshot.account);
+            put.Bind(2, snapshot.name);
+            put.Bind(3, std::span<const std::uint8_t>(content));
+            put.Bind(4, description);
+            put.Step();
+        });
     Mailbox::Post([done = std::move(done), written] { done(written ? Status::Success : Status::Failure); });
 }
 
 void DesktopGameServices::ReportScore(const std::string& board, std::int64_t score,
                                       std::function<void(bool success)> done) {
-    const bool reported = signedIn_ && Try("report the score", [&](sqlite3* database) {
-        Statement put(database,
-                      "INSERT INTO scores (board, account, score) VALUES (?, ?, ?) ON CONFLICT (board, account)"
-                      " DO UPDATE SET score = max(score, excluded.score)");
-        put.Bind(1, board);
-        put.Bind(2, account_);
-        put.Bind(3, score);
-        put.Step();
-    });
+    const bool reported =
+        signedIn_ && Try("report the score", [&](sqlite3* database) {
+            Statement put(database,
+                          "INSERT INTO scores (board, account, score) VALUES (?, ?, ?) ON CONFLICT (board, account)"
+                          " DO UPDATE SET score = max(score, excluded.score)");
+            put.Bind(1, board);
+            put.Bind(2, account_);
+            put.Bind(3, score);
+            put.Step();
+        });
     Mailbox::Post([done = std::move(done), reported] { done(reported); });
 }
 
@@ -155,20 +159,20 @@ void DesktopGameServices::LoadOwnRow(const std::string& board, std::function<voi
     Mailbox::Post([done = std::move(done), own] { done(own); });
 }
 
-void DesktopGameServices::LoadTopRows(const std::string& board, int count,
-                                      std::function<void(std::vector<Row>)> done) {
+void DesktopGameServices::LoadTopRows(const std::string& board, int count, std::function<void(std::vector<Row>)> done) {
     std::vector<Row> rows;
     if (signedIn_) {
         Try("load the scores", [&](sqlite3* database) {
-            Statement best(database, "SELECT account, score FROM scores WHERE board = ? ORDER BY score DESC, account"
-                                     " LIMIT ?");
+            Statement best(database,
+                           "SELECT account, score FROM scores WHERE board = ? ORDER BY score DESC, account"
+                           " LIMIT ?");
             best.Bind(1, board);
             best.Bind(2, count);
             while (best.Step()) {
                 const std::int64_t score = best.Whole(1);
                 // Those with the same score share a rank.
-                const int rank = !rows.empty() && rows.back().score == score ? rows.back().rank
-                                                                              : static_cast<int>(rows.size()) + 1;
+                const int rank =
+                    !rows.empty() && rows.back().score == score ? rows.back().rank : static_cast<int>(rows.size()) + 1;
                 rows.push_back({rank, best.Text(0), score});
             }
         });
@@ -178,11 +182,11 @@ void DesktopGameServices::LoadTopRows(const std::string& board, int count,
 
 void DesktopGameServices::UnlockAchievement(const std::string& id, std::function<void(bool success)> done) {
     const bool unlocked = signedIn_ && Try("unlock the achievement", [&](sqlite3* database) {
-        Statement put(database, "INSERT OR IGNORE INTO achievements (account, id) VALUES (?, ?)");
-        put.Bind(1, account_);
-        put.Bind(2, id);
-        put.Step();
-    });
+                              Statement put(database, "INSERT OR IGNORE INTO achievements (account, id) VALUES (?, ?)");
+                              put.Bind(1, account_);
+                              put.Bind(2, id);
+                              put.Step();
+                          });
     Mailbox::Post([done = std::move(done), unlocked] { done(unlocked); });
 }
 

@@ -12,6 +12,7 @@
 #include "game/fighters/Player.h"
 #include "game/screens/CanvasList.h"
 #include "game/screens/ComboText.h"
+#include "game/screens/DeadScreenForHiddenBoss.h"
 #include "game/screens/ResultScreen.h"
 #include "game/services/CloudRecord.h"
 #include "game/services/GPGS.h"
@@ -291,15 +292,49 @@ TEST(Services, TheBoardRanksThePlayerAmongAllWhoShareTheFolder) {
     EXPECT_FALSE(GPGS::instance->achievements->IsLive());
 }
 
+TEST(Services, ATestDeviceTellsTheAnalyticsNothing) {
+    const TemporaryFolder folder;
+    {
+        Machine played(folder, "played", "ann");
+        played.Begin();
+        played.EndAGame(300, 0);
+        drive::StartBoss(100);
+        played.Wait(1);
+        AttackInfo blow;
+        blow.power = 100'000;
+        Player::instance->hp = 1;
+        Player::instance->defenseType = Defense::Normal;
+        Player::instance->Damaged(blow);
+        EXPECT_TRUE(played.WaitUntil([] { return DeadScreenForHiddenBoss::instance->IsLive(); }));
+        EXPECT_EQ(std::ranges::count(played.Events(), '\n'), 1) << "one area game, and no line for the boss";
+    }
+    ServiceSettings services = SharedServices(folder, "bob");
+    services.testDevices = {"machine-7"};
+    Machine tested(folder, "tested", services);
+    Saved::uid.Set("machine-7");
+    tested.Begin();
+    tested.EndAGame(300, 0);
+    EXPECT_EQ(tested.Events(), "");
+}
+
 /// Left by another machine, by a damaged sync, or by hand.
-class BrokenRecordTest : public testing::TestWithParam<std::string> {};
+struct BrokenRecord {
+    const char* name;
+    std::string content;
+};
+
+void PrintTo(const BrokenRecord& record, std::ostream* out) {
+    *out << record.name;
+}
+
+class BrokenRecordTest : public testing::TestWithParam<BrokenRecord> {};
 
 TEST_P(BrokenRecordTest, NeverCrashesTheGameNorLowersALocalValue) {
     const TemporaryFolder folder;
     {
         Machine other(folder, "other", "ann");
         other.Begin();
-        other.Plant(GetParam());
+        other.Plant(GetParam().content);
     }
     Machine home(folder, "home", "ann");
     Saved::playerGem.Set(50);
@@ -314,12 +349,20 @@ TEST_P(BrokenRecordTest, NeverCrashesTheGameNorLowersALocalValue) {
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Records, BrokenRecordTest,
-    testing::Values("", "60,1,1", "99,-7,x,,", "70,0,0,0,0,0,0,0,0,0,0,0,,0,0,0,0", std::string(70'000, '9'),
-                    "\xff\xfe\x00garbage,,,\x80",
-                    "51,abc,1e9,-1,2147483648,9,9,9,9,9,9,9,eve,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,"
-                    "9,9,9,9,9,9,9,9,9,9"));
+const BrokenRecord kBrokenRecords[] = {
+    {"Empty", ""},
+    {"Truncated", "60,1,1"},
+    {"TruncatedInAField", "99,-7,x,,"},
+    {"WithoutItsAccount", "70,0,0,0,0,0,0,0,0,0,0,0,,0,0,0,0"},
+    {"Oversized", std::string(70'000, '9')},
+    {"Garbage", std::string("\xff\xfe\x00garbage,,,\x80", 14)},
+    {"OfAnotherKindAndLonger",
+     "51,abc,1e9,-1,2147483648,9,9,9,9,9,9,9,eve,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,"
+     "9,9,9,9,9,9,9"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Records, BrokenRecordTest, testing::ValuesIn(kBrokenRecords),
+                         [](const auto& record) { return std::string(record.param.name); });
 
 /// A folder that nobody may write, not even the superuser.
 class ReadOnlyFolder {

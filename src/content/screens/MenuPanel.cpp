@@ -146,7 +146,8 @@ void BuildMenuPanel(GameObject& canvas) {
         AddTextButton(page, control, Plate::GoldSlab, title, tab, show);
         build(AddSliding(page, "Sheet", kSheet.centre, {40, 0}), hub);
     }
-    AddShareButton(book, {(kTabSize.x + 8) * 1.5f + 20, 420});
+    // Beside the last tab.
+    AddShareButton(book, {(kTabSize.x + 8) * 1.5f + 86, 420});
     hub.ShowMenuItem(0);
 }
 

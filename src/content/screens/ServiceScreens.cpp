@@ -17,13 +17,12 @@ using Align = TextStyle::Align;
 constexpr int kLines = 8;
 constexpr Vec2 kLineSize{1240, 86};
 constexpr float kLinePitch = 96;
-constexpr float kTopLine = 282;
-constexpr Box kSheet{{0, -40}, {1400, 940}};
+constexpr float kTopLine = 262;
+constexpr Box kSheet{{0, -30}, {1400, 960}};
+constexpr Vec2 kHeading{0, 372};
 
 Box LineBox(int index) {
-    // The last line is kept for the player's own row, a little apart from the others.
-    const float gap = index == kLines - 1 ? 14 : 0;
-    return {{0, kTopLine - kLinePitch * static_cast<float>(index) - gap}, kLineSize};
+    return {{0, kTopLine - kLinePitch * static_cast<float>(index)}, kLineSize};
 }
 
 ServiceBoard::Line AddLine(GameObject& sheet, int index) {
@@ -44,7 +43,7 @@ ServiceBoard& BuildBoard(GameObject& canvas, const std::string& name, std::strin
     auto& board = panel.Add<ServiceBoard>();
     GameObject& sheet = AddSliding(panel, "Sheet", {}, {0, -60});
     AddPlate(sheet, Plate::Panel, kSheet);
-    AddHeading(sheet, heading, {0, 388});
+    AddHeading(sheet, heading, kHeading);
     for (int index = 0; index < kLines; ++index) board.lines.push_back(AddLine(sheet, index));
     board.TXT_Empty = &AddCaption(sheet, empty, {{0, 0}, {1100, 90}}, {.size = 46, .color = Palette::Slate});
     return board;
@@ -63,7 +62,6 @@ void BuildAchievements(GameObject& canvas, GPGS& gpgs) {
     for (ServiceBoard::Line& line : board.lines) {
         line.place->Object().SetActive(false);
         line.value->Object().SetActive(false);
-        line.name->Object().SetLocalPosition({-20, 0});
     }
 }
 
@@ -77,9 +75,12 @@ void BuildRatingPrompt(GameObject& canvas, RequestRating& rating) {
     AddIcon(card, Picture("ui/icons/star"), {{0, 150}, {110, 110}}, Palette::Gold);
     AddCaption(card, "Like This Game?", {{0, 40}, {880, 80}}, {.size = 60, .heading = true});
     AddCaption(card, "Please rate it in the store!", {{0, -40}, {880, 60}}, {.size = 38, .color = Palette::Slate});
-    const auto answer = [&rating](std::string_view button) { return [&rating, button] { rating.PushedButton(button); }; };
+    const auto answer = [&rating](std::string_view button) {
+        return [&rating, button] { rating.PushedButton(button); };
+    };
     AddTextButton(card, "NoThanks", Plate::NavySlab, "No Thanks", {{-220, -160}, {380, 104}}, answer("NoThanks"));
-    AddTextButton(card, "RateIt", Plate::GoldSlab, "Rate It!", {{220, -160}, {380, 104}}, answer(RequestRating::kRateIt));
+    AddTextButton(card, "RateIt", Plate::GoldSlab, "Rate It!", {{220, -160}, {380, 104}},
+                  answer(RequestRating::kRateIt));
 }
 
 }  // namespace
@@ -103,9 +104,11 @@ void BuildServiceScreens(GameObject& canvas) {
     BuildAchievements(canvas, gpgs);
     BuildRatingPrompt(canvas, *RequestRating::instance);
 
-    GameObject& notice = AddBox(canvas, "ShareNotice", {{0, -470}, {900, 84}});
-    AddPlate(notice, Plate::Navy, {{}, {900, 84}});
-    AddCaption(notice, "The link is on the clipboard", {{}, {840, 70}}, {.size = 36, .color = Palette::Gold});
+    constexpr Box kNotice{{0, -500}, {900, 72}};
+    GameObject& notice = AddBox(canvas, "ShareNotice", kNotice);
+    AddPlate(notice, Plate::GoldSlab, {{}, kNotice.size});
+    AddCaption(notice, "The link is on the clipboard", {{}, kNotice.size - Vec2{60, 10}},
+               {.size = 34, .color = Palette::Ink, .heading = true});
     SharingGame::instance->GO_Notice = &notice;
 }
 
@@ -125,9 +128,9 @@ void AddServiceButtons(GameObject& page, Vec2 centre) {
 
 void AddShareButton(GameObject& parent, Vec2 centre) {
     SharingGame& sharing = *SharingGame::instance;
-    sharing.GO_ShareButton =
-        &AddIconButton(parent, "Share", Plate::Navy, "share", {centre, {104, 104}}, [&sharing] { sharing.Share(); })
-             .Object();
+    sharing.GO_ShareButton = &AddIconButton(parent, "Share", Plate::Navy, "share", {centre, {104, 104}}, [&sharing] {
+                                  sharing.Share();
+                              }).Object();
 }
 
 }  // namespace content

@@ -31,9 +31,10 @@ bool AnalyticsManager::CheckTestDivice() const {
 
 void AnalyticsManager::SendEventForPlayedTheArea(int areaNumber) {
     if (testDevice) return;
-    Analytics::instance->Send({.name = std::string(kGameOver),
-                               .level = areaNumber,
-                               .values = {{"score", GM::instance->score}, {"character", static_cast<int>(kindOfCharacter)}}});
+    Analytics::instance->Send(
+        {.name = std::string(kGameOver),
+         .level = areaNumber,
+         .values = {{"score", GM::instance->score}, {"character", static_cast<int>(kindOfCharacter)}}});
 }
 
 void AnalyticsManager::SendDictEvent(std::string_view title, std::span<const std::string_view> dataName,
