@@ -12,6 +12,16 @@
 
 namespace game {
 
+/// Ends the game at once, with a brief fall.
+inline void DealTheLastBlow() {
+    Saved::slowMotionOff.Set(1);
+    AttackInfo blow;
+    blow.power = 100;
+    Player::instance->hp = 1;
+    Player::instance->defenseType = Defense::Normal;
+    Player::instance->Damaged(blow);
+}
+
 /// The real game with a fresh save, not started yet: write the save, then `Launch`, `PlayArea` or `PlayBoss`.
 /// Waiting, touching and taking pictures are those of `drive::Session`. Any error that is logged fails the test.
 class GameTest : public testing::Test, protected drive::Session {
@@ -30,16 +40,6 @@ protected:
     void PlayBoss(int stage) {
         LaunchWithoutHints();
         drive::StartBoss(stage);
-    }
-
-    /// Ends the game at once, with a brief fall.
-    static void DealTheLastBlow() {
-        Saved::slowMotionOff.Set(1);
-        AttackInfo blow;
-        blow.power = 100;
-        Player::instance->hp = 1;
-        Player::instance->defenseType = Defense::Normal;
-        Player::instance->Damaged(blow);
     }
 
     /// Early in area 1, a hit on the hero stops the game with a hint. This score is past that.

@@ -1,10 +1,9 @@
 #include <gmock/gmock.h>
-#include <sys/mount.h>
-#include <unistd.h>
 
 #include <fstream>
 
 #include "GameTest.h"
+#include "ReadOnlyFolder.h"
 #include "TemporaryFolder.h"
 #include "engine/system/GameServices.h"
 #include "engine/system/Store.h"
@@ -161,14 +160,8 @@ public:
         Wait(1);
         ComboText::AddScore(score);
         GM::instance->gemAmountInThisGame = gems;
-        Saved::slowMotionOff.Set(1);
-        AttackInfo blow;
-        blow.power = 100;
-        Player::instance->hp = 1;
-        Player::instance->defenseType = Defense::Normal;
-        Player::instance->Damaged(blow);
-        ASSERT_TRUE(WaitUntil([] { return std::ranges::count(Controls(), "ResultExit") > 0; }))
-            << testing::PrintToString(Controls());
+        DealTheLastBlow();
+        ASSERT_TRUE(WaitUntil([] { return std::ranges::count(Controls(), "ResultExit") > 0; }));
         Press("ResultExit");
         ASSERT_TRUE(WaitUntil([] { return drive::CurrentState() == drive::State::Title; }));
         Wait(0.2);
@@ -300,11 +293,7 @@ TEST(Services, ATestDeviceTellsTheAnalyticsNothing) {
         played.EndAGame(300, 0);
         drive::StartBoss(100);
         played.Wait(1);
-        AttackInfo blow;
-        blow.power = 100'000;
-        Player::instance->hp = 1;
-        Player::instance->defenseType = Defense::Normal;
-        Player::instance->Damaged(blow);
+        DealTheLastBlow();
         EXPECT_TRUE(played.WaitUntil([] { return DeadScreenForHiddenBoss::instance->IsLive(); }));
         EXPECT_EQ(std::ranges::count(played.Events(), '\n'), 1) << "one area game, and no line for the boss";
     }
@@ -363,31 +352,6 @@ const BrokenRecord kBrokenRecords[] = {
 
 INSTANTIATE_TEST_SUITE_P(Records, BrokenRecordTest, testing::ValuesIn(kBrokenRecords),
                          [](const auto& record) { return std::string(record.param.name); });
-
-/// A folder that nobody may write, not even the superuser.
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(const fs::path& folder) : folder_(folder) {
-        if (geteuid() != 0) {
-            fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-        } else if (mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0) {
-            mounted_ = true;
-            mount(nullptr, folder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr);
-        }
-    }
-    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
-    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
-    ~ReadOnlyFolder() {
-        if (mounted_) umount(folder_.c_str());
-        fs::permissions(folder_, fs::perms::owner_all);
-    }
-
-    bool IsWritable() const { return std::ofstream(folder_ / "probe").good(); }
-
-private:
-    fs::path folder_;
-    bool mounted_ = false;
-};
 
 TEST(Services, AReadOnlyFolderKeepsWhatItHasAndEachFailedSaveIsLogged) {
     const TemporaryFolder folder;

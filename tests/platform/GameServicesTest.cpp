@@ -1,9 +1,8 @@
 #include <gmock/gmock.h>
-#include <sys/mount.h>
-#include <unistd.h>
 
 #include <fstream>
 
+#include "ReadOnlyFolder.h"
 #include "TemporaryFolder.h"
 #include "engine/system/Log.h"
 #include "engine/system/Mailbox.h"
@@ -146,32 +145,6 @@ TEST(GameServices, NobodySignsInWithoutAFolderOrAProperNameAndNothingIsAnswered)
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(damaged), {}), "not a database at all, but long enough");
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }
-
-/// A folder that nobody may write, not even the superuser.
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(const fs::path& folder) : folder_(folder) {
-        if (geteuid() != 0) {
-            fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-        } else if (mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0) {
-            mounted_ = true;
-            mount(nullptr, folder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr);
-        }
-    }
-    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
-    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
-    ~ReadOnlyFolder() {
-        if (mounted_) umount(folder_.c_str());
-        fs::permissions(folder_, fs::perms::owner_all);
-    }
-
-    /// Whether a file can still be made in it.
-    bool IsWritable() const { return std::ofstream(folder_ / "probe").good(); }
-
-private:
-    fs::path folder_;
-    bool mounted_ = false;
-};
 
 TEST(GameServices, AReadOnlyFolderStillSignsInAndReadsButWritesNothing) {
     const TemporaryFolder folder;
