@@ -13,6 +13,7 @@
 #include "game/screens/ComboText.h"
 #include "game/screens/DeadScreenForHiddenBoss.h"
 #include "game/screens/ResultScreen.h"
+#include "game/services/AdCard.h"
 #include "game/services/CloudRecord.h"
 #include "game/services/GPGS.h"
 #include "game/services/ServiceBoard.h"
@@ -285,6 +286,41 @@ TEST(Services, TheBoardRanksThePlayerAmongAllWhoShareTheFolder) {
     EXPECT_FALSE(GPGS::instance->achievements->IsLive());
 }
 
+TEST(Services, AVideoThatPaidIsToldAndItsFiveGemsReachTheRecord) {
+    const TemporaryFolder folder;
+    const auto watchTheVideo = [](Machine& machine) {
+        machine.Wait(AdCard::kRewardSeconds + 0.2);
+        machine.Press("AdGetReward");
+        machine.Wait(0.2);
+    };
+    {
+        Machine home(folder, "home", "ann");
+        Saved::currentUnlockedWeaponNumber.Set(6);
+        Saved::playerGem.Set(20);
+        home.Begin();
+        home.PressAll({"NextItem", "GetFiveGems"});
+        watchTheVideo(home);
+        ASSERT_TRUE(home.WaitUntil([] { return std::ranges::count(Machine::Controls(), "GemPopupTake") > 0; }));
+        home.Wait(1.2);
+        home.Back();
+        home.Wait(1);
+        EXPECT_EQ(Saved::playerGem.Get(), 25);
+        EXPECT_THAT(home.Events(), HasSubstr(R"("event":"getFiveGems"})"));
+
+        drive::StartArea(2);
+        home.Wait(1);
+        GM::instance->gemAmountInThisGame = 7;
+        DealTheLastBlow();
+        ASSERT_TRUE(home.WaitUntil([] { return std::ranges::count(Machine::Controls(), "GetMore") > 0; }));
+        home.Press("GetMore");
+        watchTheVideo(home);
+        EXPECT_THAT(home.Events(), HasSubstr(R"("event":"getDoubleGemReward","data":{"gemAmountInThisGame":14}})"));
+    }
+    Machine away(folder, "away", "ann");
+    away.Begin();
+    EXPECT_EQ(Saved::playerGem.Get(), 25) << "saved as the five gems came; the game's own were never paid";
+}
+
 TEST(Services, ATestDeviceTellsTheAnalyticsNothing) {
     const TemporaryFolder folder;
     {
@@ -300,7 +336,7 @@ TEST(Services, ATestDeviceTellsTheAnalyticsNothing) {
     ServiceSettings services = SharedServices(folder, "bob");
     services.testDevices = {"machine-7"};
     Machine tested(folder, "tested", services);
-    Saved::uid.Set("machine-7");
+    tested.Device().uniqueId = "machine-7";
     tested.Begin();
     tested.EndAGame(300, 0);
     EXPECT_EQ(tested.Events(), "");

@@ -5,6 +5,7 @@
 #include "game/screens/CanvasList.h"
 #include "game/screens/FlyingGemImageForUI.h"
 #include "game/screens/ShowGemCountForTheNextItem.h"
+#include "game/services/GPGS.h"
 
 namespace game {
 namespace {
@@ -35,6 +36,7 @@ void ShowVideoRewardGems::BTN_Collect() {
 void ShowVideoRewardGems::ForAnim() const {
     GM::AddGem(kPrize);
     ShowGemCountForTheNextItem::instance->Show();
+    GPGS::instance->SaveCloud(true);
 }
 
 void ShowVideoRewardGems::ForGemBoss() {

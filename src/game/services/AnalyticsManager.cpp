@@ -14,6 +14,12 @@ constexpr std::string_view kGameOver = "game_over";
 }  // namespace
 
 void AnalyticsManager::Start() {
+    StartRoutine(IE_Start());
+}
+
+// A frame later, once every service has started, the ads among them, which store the device's id.
+Routine AnalyticsManager::IE_Start() {
+    co_await NextFrame;
     GetUidAndGpgsID(true, true);
     testDevice = CheckTestDivice();
 }

@@ -31,6 +31,9 @@ public:
     void SendEvent(std::string_view title);
     /// Nothing about the account is sent.
     void SendGpgsInfo() {}
+
+private:
+    Routine IE_Start();
 };
 
 }  // namespace game

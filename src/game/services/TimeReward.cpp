@@ -17,6 +17,7 @@
 #include "game/screens/ShowGemCountForTheNextItem.h"
 #include "game/screens/ShowVideoRewardGems.h"
 #include "game/services/AdMobCtrl.h"
+#include "game/services/AnalyticsManager.h"
 
 namespace game {
 namespace {
@@ -35,6 +36,7 @@ void Resurrect() {
     GM::instance->GO_BloodScreen->SetActive(false);
     Pool::instance->DestroyAllWeapons();
     Countdown::instance->Show();
+    AnalyticsManager::instance->SendEvent("resurrection");
 }
 
 void PayFiveGems() {
@@ -42,6 +44,14 @@ void PayFiveGems() {
     CanvasList::instance->Panel_Equip_Toggle();
     ShowVideoRewardGems::instance->Show(ShowVideoRewardGems::kForAds);
     Audio::Play(UiSound::GemShower);
+    AnalyticsManager::instance->SendEvent("getFiveGems");
+}
+
+void PayDoubleGems() {
+    ResultScreen::instance->GetDoubleReward();
+    constexpr std::string_view kNames[] = {"gemAmountInThisGame"};
+    const int doubled[] = {GM::instance->gemAmountInThisGame};
+    AnalyticsManager::instance->SendDictEvent("getDoubleGemReward", kNames, doubled);
 }
 
 }  // namespace
@@ -63,7 +73,7 @@ void TimeReward::ShowVideoRewardAd(VideoReward num) {
 
 void TimeReward::GetVideoRewardAd() const {
     switch (kindOfVideoRewardAd) {
-        case VideoReward::DoubleGems: ResultScreen::instance->GetDoubleReward(); break;
+        case VideoReward::DoubleGems: PayDoubleGems(); break;
         case VideoReward::Resurrection: Resurrect(); break;
         case VideoReward::FiveGems: PayFiveGems(); break;
     }
