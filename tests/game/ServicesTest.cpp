@@ -239,11 +239,12 @@ TEST(Services, AnotherAccountGetsTheWipeAndEachChangeOfAccountIsNoticed) {
         EXPECT_EQ(Saved::currentUnlockedCloakNumber.Get(), 3) << "unlocks are not wiped";
         EXPECT_EQ(Saved::localgpgsID.Get(), "bob") << "kept, so that the next change is noticed";
         EXPECT_THAT(home.Events(), HasSubstr(R"("event":"changed_gpgsID"})"));
-        home.EndAGame(200, 2);
+        home.EndAGame(1500, 2);
     }
     Machine home(folder, "home", "ann");
     home.Begin();
     EXPECT_EQ(Saved::playerGem.Get(), 6) << "Ann's own, not Bob's";
+    EXPECT_EQ(Saved::AreaScore(1).Get(), 900) << "Bob's better score is wiped too";
     EXPECT_EQ(Saved::highestScore.Get(), 900);
     EXPECT_EQ(Saved::localgpgsID.Get(), "ann");
 }
