@@ -343,6 +343,26 @@ TEST(Services, ATestDeviceTellsTheAnalyticsNothing) {
     EXPECT_EQ(tested.Events(), "");
 }
 
+using LeaderboardTest = GameTest;
+
+TEST_F(LeaderboardTest, APlayerBelowTheBestTakesTheLastLine) {
+    Launch();
+    ServiceBoard& board = *GPGS::instance->leaderboard;
+    std::vector<GameServices::Row> top;
+    for (int rank = 1; rank <= std::ssize(board.lines); ++rank) top.push_back({rank, "p" + std::to_string(rank), 1000});
+    board.ShowScores(top, GameServices::Row{12, "me", 40}, "me");
+    EXPECT_EQ(board.lines.back().name->text, "me");
+    EXPECT_EQ(board.lines.back().place->text, "12");
+    EXPECT_EQ(board.lines.back().band->color, Palette::Gold);
+    EXPECT_EQ(board.lines[board.lines.size() - 2].name->text, "p7");
+
+    board.ShowScores(top, GameServices::Row{3, "p3", 1000}, "p3");
+    EXPECT_EQ(board.lines.back().name->text, "p8") << "his row is among the best already";
+    EXPECT_EQ(board.lines[2].band->color, Palette::Gold);
+    EXPECT_NE(board.lines.back().band->color, Palette::Gold);
+    EXPECT_FALSE(board.TXT_Empty->Object().ActiveSelf());
+}
+
 /// Left by another machine, by a damaged sync, or by hand.
 struct BrokenRecord {
     const char* name;
