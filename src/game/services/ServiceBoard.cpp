@@ -14,10 +14,6 @@ std::vector<ServiceBoard*> Boards() {
 
 }  // namespace
 
-bool ServiceBoard::IsAnyOpen() {
-    return std::ranges::any_of(Boards(), &ServiceBoard::IsLive);
-}
-
 bool ServiceBoard::CloseTheOpen() {
     for (ServiceBoard* board : Boards()) {
         if (!board->IsLive()) continue;

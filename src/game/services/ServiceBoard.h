@@ -31,7 +31,6 @@ public:
     const Sprite* lockedMark = nullptr;
     const Sprite* unlockedMark = nullptr;
 
-    static bool IsAnyOpen();
     /// Closes the one that is open, and tells whether there was one.
     static bool CloseTheOpen();
 
