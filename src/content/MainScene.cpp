@@ -4,6 +4,7 @@
 #include "content/attacks/AttackKinds.h"
 #include "content/attacks/GemKind.h"
 #include "content/bosses/ChallengeBosses.h"
+#include "content/bosses/GemBosses.h"
 #include "content/bosses/GemBoss105.h"
 #include "content/bosses/GemBosses107And108.h"
 #include "content/bosses/MechBombs.h"
@@ -90,6 +91,7 @@ void BuildPool(GameObject& object) {
     DefineThrownGear(pool);
     DefineEnemies(pool);
     DefineChallengeBosses(pool);
+    DefineGemBosses(pool);
     DefineGemBoss105(pool);
     DefineGemBosses107And108(pool);
     DefineMechBombs(pool);

@@ -1,0 +1,55 @@
+#include "game/bosses/GemBoss.h"
+
+#include "game/core/data/AnimClips.h"
+
+namespace game {
+namespace {
+
+constexpr float kLowestAirAttack = 4;
+
+}  // namespace
+
+void GemBoss::Init(int slot, int weaponValue) {
+    ArmBoss(slot);
+    SetUpGadget();
+    at->SetClip(Kolvarin::SpecialMotionZero, AnimClips::instance->motionOfEnemy[signalClip_]);
+    TakeOwnClips();
+
+    grabingWeaponID = weaponValue;
+    EquipGetOrDrop(Equipping::Nothing);
+    ChangeCharacterAnimType(GetKindOfWeaponNumber());
+}
+
+void GemBoss::Decide() {
+    const bool inReach = PlayerInTheEnemyAttackZone();
+    if (inReach && IsOnTheFloor() && IsVisible()) return StrikeOrSignal();
+
+    const bool high = Position().y > kLowestAirAttack;
+    if (inReach && high && !IsOnTheFloor()) return Random::OneIn(2) ? Strike() : ShowMotionOfEnemy();
+    if (!inReach && high) return ShowMotionOfEnemy();
+    IsOnTheFloor() ? DecideOnTheFloor() : DecideInTheAir();
+}
+
+// Bare-handed, as the stage sends him, he strikes and signals by turns.
+void GemBoss::StrikeOrSignal() {
+    const bool armed = SCRT_WeaponAbility != nullptr;
+    if (sameAttackCount > 0 || (sameAttackCount == 0 && armed && ArmedChoosesSignal())) return ShowMotionOfEnemy();
+    Strike();
+    sameAttackCount = 1;
+}
+
+void GemBoss::DecideOnTheFloor() {
+    if (HasReasonToLeap(sameAttackCount >= 0)) return Random::OneIn(2) ? ShowMotionOfEnemy() : JumpToThePlayer();
+    if (!at->IsIn(Kolvarin::Idle)) return;
+    StartRunning();
+    if (Random::OneIn(3)) sameAttackCount = 0;
+}
+
+void GemBoss::ShowMotionOfEnemy() {
+    if (GadgetIsBusy()) return;
+    --sameAttackCount;
+    BeginMove(Kolvarin::SpecialMotionZero);
+    SlowMotionControl(kSignalWindUp);
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/attacks/Attack.h"
+
+namespace game {
+
+/// What the gadgets that fly beside a gem boss share: they keep behind his back, and thump as they strike the floor.
+class HoveringGadget : public Attack {
+public:
+    Rigidbody* rb = nullptr;
+
+    void OnCollisionEnter(const Collision& collision) override;
+
+protected:
+    using Attack::Attack;
+
+    /// Moves a share of the way to its place over the shoulder that he turns from the hero.
+    void DriftBehind(const Transform& boss);
+};
+
+}  // namespace game
