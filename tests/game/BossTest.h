@@ -20,6 +20,12 @@ protected:
         return AwaitBoss();
     }
 
+    /// Armed as a player would be who has won this many cloaks.
+    static void ArmTheHeroFor(int cloaks) {
+        Saved::currentUnlockedWeaponNumber.Set(kWeaponCount - 1);
+        Saved::selectedWeaponID.Set(1 + 6 * (cloaks * 5 / 6));
+    }
+
     Boss& AwaitBoss() {
         if (!WaitUntil([] { return !Calc::IsEmptyField(); })) throw std::runtime_error("no boss came");
         return *AllLive<Boss>().at(0);

@@ -53,8 +53,7 @@ protected:
 
     /// As a player would be who has come this far.
     Boss& MeetEquipped() {
-        Saved::currentUnlockedWeaponNumber.Set(kWeaponCount - 1);
-        Saved::selectedWeaponID.Set(1 + 6 * (cloaks * 5 / 6));
+        ArmTheHeroFor(cloaks);
         keeper.piecesWon.Set(cloaks);
         Boss& boss = Meet(keeper.stage, cloaks);
         Hero().immortal = true;
