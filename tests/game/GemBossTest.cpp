@@ -145,6 +145,34 @@ TEST_F(GemBossTest, TheDroneSettlesAfterItsSlamAndReturnsToHisShoulder) {
     }
 }
 
+TEST_F(GemBossTest, TheDronesBeamsFindAnIdleHeroAndStrikeTheFloorBehindHim) {
+    for (const auto& [cloaks, beams] : {std::pair{0, 1}, {7, 3}, {14, 4}}) {
+        SCOPED_TRACE(cloaks);
+        Boss& boss = MeetUntouchable(kBeamBoss, cloaks);
+        boss.StopAllRoutines();
+        boss.tf->SetPosition(Hero().Position() + Vec2{16, 0});
+        Hero().COL_HitBox->SetEnabled(true);
+        ASSERT_TRUE(WaitUntil([] { return !Drone().shootingON; }, 20));
+        WaitScaled(1);
+
+        const float hp = Hero().hp;
+        const int marks = Spawned(Kind::GroundCrack);
+        int fired = 0;
+        boss.ShootThrowingSpear();
+        const auto countBeams = [&, on = false]() mutable {
+            if (Drone().COL_Attack->Enabled() && !on) ++fired;
+            on = Drone().COL_Attack->Enabled();
+            return !Drone().shootingON;
+        };
+        ASSERT_TRUE(WaitUntil(countBeams, 10));
+        EXPECT_EQ(fired, beams);
+        EXPECT_LT(Hero().hp, hp);
+        // A hero whom a beam has thrown far off leads the next ones to strike outside the view, unmarked.
+        EXPECT_GT(Spawned(Kind::GroundCrack), marks);
+        EXPECT_LE(Spawned(Kind::GroundCrack), marks + beams);
+    }
+}
+
 TEST_F(GemBossTest, OnlyTheSixthHitMaySlamAndTheIntroCountsToo) {
     Boss& boss = MeetGemBoss(kBeamBoss);
     Hero().immortal = true;
