@@ -30,12 +30,6 @@ constexpr int kOnNearArm = FigureOrder::kNearArm + 1;
 constexpr Vec2 kColumnSize{4, 24};
 constexpr float kSpearRadius = 2.4f;
 
-void AddEffect(GameObject& object, const std::string& effect, SortingLayer layer, int order) {
-    auto& particles = object.Add<ParticleSystem>(effect);
-    particles.sortingLayer = layer;
-    particles.sortingOrder = order;
-}
-
 void DressCloakBoss(Enemy100& boss) {
     boss.Trail_Body->color = Color::Hex(0xFF4FD8);
     AddOrnament(boss, "bosses/cloak/far-wing", Shoulder, kBehindCloak - 1).sway = -5;

@@ -5,7 +5,6 @@
 #include "content/enemies/EnemyBody.h"
 #include "engine/animation/PropertyAnimator.h"
 #include "engine/draw/TrailRenderer.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/SmoothMotion.h"
 #include "game/bosses/BlastTrap.h"
 #include "game/bosses/Enemy104.h"
@@ -32,13 +31,6 @@ constexpr float kDroneRadius = 1;
 constexpr float kRobotRadius = 1.2f;
 constexpr Vec2 kMuzzle{-1.8f, 0.25f};
 constexpr float kAimStretch = 5;
-
-void AddEffect(GameObject& object, const std::string& effect, SortingLayer layer, int order, bool playOnEnable = true) {
-    auto& particles = object.Add<ParticleSystem>(effect);
-    particles.sortingLayer = layer;
-    particles.sortingOrder = order;
-    particles.playOnEnable = playOnEnable;
-}
 
 void DressTinkerer(Enemy104& boss) {
     boss.Trail_Body->color = Color::Hex(0xFF4F7A);
@@ -113,9 +105,8 @@ void BuildRobot(GameObject& object) {
 
     robot.SR_CircleAttackZone =
         &AddSprite(object.AddChild("ZapWarning"), Picture("bosses/robot/zap-warning"), SortingLayers::Warnings);
-    GameObject& discharge = object.AddChild("Discharge");
-    AddEffect(discharge, "bosses/robot-zap", SortingLayers::Effects, 0, false);
-    robot.PS_ElectricCircle = discharge.Get<ParticleSystem>();
+    robot.PS_ElectricCircle = &AddEffect(object.AddChild("Discharge"), "bosses/robot-zap", SortingLayers::Effects, 0);
+    robot.PS_ElectricCircle->playOnEnable = false;
 }
 
 }  // namespace

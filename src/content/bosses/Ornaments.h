@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/Building.h"
+#include "engine/particles/ParticleSystem.h"
 #include "game/fighters/Humanoid.h"
 #include "game/fighters/rig/Figure.h"
 #include "game/fighters/rig/Ornament.h"
@@ -16,6 +17,14 @@ inline Ornament& AddOrnament(Humanoid& fighter, std::string_view picture, Orname
     ornament.sortingLayer = fighter.sortingLayer;
     ornament.sortingOrder = order;
     return ornament;
+}
+
+/// Particles of one of the effects under assets/effects, on the object.
+inline ParticleSystem& AddEffect(GameObject& object, const std::string& effect, SortingLayer layer, int order) {
+    auto& particles = object.Add<ParticleSystem>(effect);
+    particles.sortingLayer = layer;
+    particles.sortingOrder = order;
+    return particles;
 }
 
 }  // namespace content

@@ -1,6 +1,5 @@
 #include "game/bosses/Enemy104.h"
 
-#include "game/bosses/BlastTrap.h"
 #include "game/core/Generator.h"
 #include "game/core/data/VariousInfo.h"
 
@@ -15,9 +14,8 @@ constexpr int kSpinPerLevel = 20;
 }  // namespace
 
 void Enemy104::Init(int slot, int weaponValue) {
-    SCRT_BlastTrap = nullptr;
     ThrowingBlasterCount = 0;
-    GemBoss::Init(slot, weaponValue);
+    GemBossWith::Init(slot, weaponValue);
 }
 
 std::string_view Enemy104::OpeningLine() const {
@@ -29,20 +27,16 @@ void Enemy104::SetUpGadget() {
     Generator::SpawnObj(Kind::BlastTrap, Position(), {Layers::EnemyAttacks, spin, 0, 0, basicAtkPower}, tf);
 }
 
-bool Enemy104::GadgetIsBusy() const {
-    return SCRT_BlastTrap && SCRT_BlastTrap->shootingON;
-}
-
 void Enemy104::ShootThrowingSpear() {
-    if (SCRT_BlastTrap) SCRT_BlastTrap->ShootBeam(VariousInfo::blasterShootAmountList[difficultyLevel]);
+    if (gadget) gadget->ShootBeam(VariousInfo::blasterShootAmountList[difficultyLevel]);
 }
 
 // The hits of his intro count toward a slam too, but only a fighting boss slams.
 void Enemy104::Retaliate() {
     if (ThrowingBlasterCount < kHitsBeforeASlam || defenseType != Defense::Normal) {
         ++ThrowingBlasterCount;
-    } else if (!GadgetIsBusy() && SCRT_BlastTrap && Random::OneIn(3)) {
-        SCRT_BlastTrap->ThrowingBlasterForBoss(kBeamsOfASlam);
+    } else if (!GadgetIsBusy() && gadget && Random::OneIn(3)) {
+        gadget->ThrowingBlasterForBoss(kBeamsOfASlam);
         ThrowingBlasterCount = 0;
     }
 }

@@ -11,6 +11,9 @@ public:
     void Init(int slot, int weaponValue) override;
 
 protected:
+    /// The entry of `motionOfEnemy` that a gem boss's special move plays, unless his own template has another.
+    static constexpr int kSignalClip = 5;
+
     /// `signalClip` is the entry of `motionOfEnemy` that his special move plays.
     explicit GemBoss(int signalClip) : signalClip_(signalClip) {}
 
@@ -37,6 +40,24 @@ private:
     void StrikeOrSignal();
 
     const int signalClip_;
+};
+
+/// A gem boss whose gadget binds itself to him as it is spawned, and is busy while it is `shootingON`.
+template <class Gadget>
+class GemBossWith : public GemBoss {
+public:
+    void Init(int slot, int weaponValue) override {
+        gadget = nullptr;
+        GemBoss::Init(slot, weaponValue);
+    }
+
+protected:
+    using GemBoss::GemBoss;
+
+    bool GadgetIsBusy() const override { return gadget && gadget->shootingON; }
+
+    /// None until his gadget has told him of itself, which it does as it is spawned.
+    Gadget* gadget = nullptr;
 };
 
 }  // namespace game
