@@ -96,9 +96,11 @@ TEST_P(GemFightTest, HeSpeaksUsesEveryMoveAndHurtsAnIdleHero) {
         for (std::size_t move = 0; move < moves.size(); ++move) seen[move] = seen[move] || moves[move]();
         return signalled && struck && leapt && std::ranges::all_of(seen, std::identity{});
     };
-    // His gadget answers hits; some of his moves are only for a hero who comes close.
+    // His gadget answers hits. He strikes a hero who comes close, and leaps after one who keeps away.
+    const float edge = Cam::instance->screenSize.x - 2;
     for (int visit = 0; visit < 80 && !WaitUntil(allShown, 4); ++visit) {
-        TapWorld({boss.Position().x - 6, 2});
+        const float away = Hero().Position().x + (Hero().Position().x < boss.Position().x ? -18.f : 18.f);
+        TapWorld({visit % 2 == 0 ? boss.Position().x - 6 : std::clamp(away, Cam::X() - edge, Cam::X() + edge), 2});
         Hit(boss, 1);
     }
     EXPECT_TRUE(allShown()) << signalled << struck << leapt << seen[0] << seen[1];
@@ -260,14 +262,17 @@ TEST_F(GemBossTest, TheRobotFansItsBallsAcrossTheViewFromHighOnOneSide) {
 
 TEST_F(GemBossTest, TheRobotsDischargeHurtsAHeroWhoStaysOnceAndMissesOneWhoLeaves) {
     Boss& boss = MeetUntouchable(kRobotBoss);
+    // Only the robot may touch him.
     boss.StopAllRoutines();
+    boss.COL_AttackZone->Object().SetActive(false);
     boss.tf->SetPosition(Hero().Position() + Vec2{30, 0});
     Hero().COL_HitBox->SetEnabled(true);
     for (const bool leaves : {false, true}) {
         SCOPED_TRACE(leaves);
-        ASSERT_TRUE(WaitUntil([] { return !Robot().shootingON; }, 20));
+        // A discharge throws him far: he comes to rest first.
+        ASSERT_TRUE(WaitUntil([] { return !Robot().shootingON && Hero().rb->Velocity().Length() < 0.1f; }, 20));
         Robot().MoveToThePlayerAndCircleElectricAttack(1);
-        if (leaves) Hero().tf->SetPosition(Hero().Position() + Vec2{20, 0});
+        if (leaves) Hero().tf->SetPosition(Hero().Position() - Vec2{20, 0});
         int losses = 0;
         float hp = Hero().hp;
         const auto countLosses = [&] {
