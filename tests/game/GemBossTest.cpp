@@ -60,6 +60,18 @@ protected:
         return boss;
     }
 
+    /// As a player comes to him: by the badge on the title.
+    Boss& MeetByTheBadge() {
+        ArmTheHeroFor(cloaks);
+        Saved::currentClearedGemBoss.Set(cleared);
+        Saved::currentUnlockedCloakNumber.Set(cloaks);
+        Launch();
+        Press("GemBossChallenge");
+        Boss& boss = AwaitBoss();
+        Hero().immortal = true;
+        return boss;
+    }
+
     std::span<const std::string_view> Lines() const {
         return cleared == kBeamBoss ? std::span(VariousInfo::gemBossSpeechList)
                                     : std::span(VariousInfo::gemBoss3SpeechList);
@@ -108,11 +120,12 @@ TEST_P(GemFightTest, HeSpeaksUsesEveryMoveAndHurtsAnIdleHero) {
 
 TEST_P(GemFightTest, HeIsBeatenByTouchesAndPaysOnce) {
     Saved::playerGem.Set(40);
-    ASSERT_TRUE(FightByTapping(MeetEquipped()));
+    ASSERT_TRUE(FightByTapping(MeetByTheBadge()));
     ASSERT_TRUE(ReturnsToTheTitle());
     Wait(5);
     EXPECT_EQ(Saved::currentClearedGemBoss.Get(), cleared + 1);
     EXPECT_EQ(Saved::currentGemCountForGemBoss.Get(), 45);
+    EXPECT_FALSE(CanPress("GemBossChallenge")) << "the next one waits for 30 more gems";
     for (const SavedNumber& piece : {Saved::currentUnlockedCloakNumber, Saved::currentUnlockedBracersNumber,
                                      Saved::currentUnlockedBootsNumber, Saved::currentUnlockedHelmNumber}) {
         EXPECT_EQ(piece.Get(), piece.key == Saved::currentUnlockedCloakNumber.key ? cloaks : 0) << piece.key;
