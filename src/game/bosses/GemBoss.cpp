@@ -12,12 +12,13 @@ constexpr float kLowestAirAttack = 4;
 void GemBoss::Init(int slot, int weaponValue) {
     ArmBoss(slot);
     SetUpGadget();
-    at->SetClip(Kolvarin::SpecialMotionZero, AnimClips::instance->motionOfEnemy[signalClip_]);
-    TakeOwnClips();
-
     grabingWeaponID = weaponValue;
     EquipGetOrDrop(Equipping::Nothing);
     ChangeCharacterAnimType(GetKindOfWeaponNumber());
+
+    // After the clips of his bare hands, which his own replace.
+    at->SetClip(Kolvarin::SpecialMotionZero, AnimClips::instance->motionOfEnemy[signalClip_]);
+    TakeOwnClips();
 }
 
 void GemBoss::Decide() {
