@@ -4,8 +4,8 @@
 #include "content/attacks/AttackKinds.h"
 #include "content/attacks/GemKind.h"
 #include "content/bosses/ChallengeBosses.h"
-#include "content/bosses/GemBosses.h"
 #include "content/bosses/GemBoss105.h"
+#include "content/bosses/GemBosses104And106.h"
 #include "content/bosses/GemBosses107And108.h"
 #include "content/bosses/MechBombs.h"
 #include "content/effects/EffectKinds.h"
@@ -91,7 +91,7 @@ void BuildPool(GameObject& object) {
     DefineThrownGear(pool);
     DefineEnemies(pool);
     DefineChallengeBosses(pool);
-    DefineGemBosses(pool);
+    DefineGemBosses104And106(pool);
     DefineGemBoss105(pool);
     DefineGemBosses107And108(pool);
     DefineMechBombs(pool);

@@ -20,8 +20,7 @@ class PetKeeperTest : public BossTest {
 protected:
     Enemy105& MeetHim(int cloaks) {
         Saved::currentClearedGemBoss.Set(1);
-        Saved::currentUnlockedWeaponNumber.Set(kWeaponCount - 1);
-        Saved::selectedWeaponID.Set(1 + 6 * (cloaks * 5 / 6));
+        ArmTheHeroFor(cloaks);
         Enemy105& boss = dynamic_cast<Enemy105&>(Meet(kGemBossStage, cloaks));
         Hero().immortal = true;
         return boss;

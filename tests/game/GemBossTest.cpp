@@ -125,6 +125,7 @@ TEST_P(GemFightTest, HeIsBeatenByTouchesAndPaysOnce) {
     Wait(5);
     EXPECT_EQ(Saved::currentClearedGemBoss.Get(), cleared + 1);
     EXPECT_EQ(Saved::currentGemCountForGemBoss.Get(), 45);
+    EXPECT_EQ(Saved::playerGem.Get(), 45);
     EXPECT_FALSE(CanPress("GemBossChallenge")) << "the next one waits for 30 more gems";
     for (const SavedNumber& piece : {Saved::currentUnlockedCloakNumber, Saved::currentUnlockedBracersNumber,
                                      Saved::currentUnlockedBootsNumber, Saved::currentUnlockedHelmNumber}) {

@@ -51,8 +51,7 @@ protected:
 
     /// As a player would be who has come this far.
     Boss& MeetEquipped() {
-        Saved::currentUnlockedWeaponNumber.Set(kWeaponCount - 1);
-        Saved::selectedWeaponID.Set(1 + 6 * (cloaks * 5 / 6));
+        ArmTheHeroFor(cloaks);
         Saved::currentClearedGemBoss.Set(ClearedBefore(boss));
         Boss& met = Meet(200, cloaks);
         EXPECT_EQ(met.tf->name, fmt::format("Enemy{}(Clone)", boss));

@@ -5,7 +5,7 @@
 
 namespace game {
 
-/// The first gem boss, a tinkerer with a beam drone over his shoulder. When he is struck often enough, he may slam
+/// The first gem boss, a pilot whose beam drone hovers over his shoulder. When he is struck often enough, he may slam
 /// the drone into the floor, where it spins and sweeps the stage with its beam.
 class Enemy104 : public GemBossWith<BlastTrap> {
 public:

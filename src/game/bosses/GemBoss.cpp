@@ -26,7 +26,7 @@ void GemBoss::Decide() {
     if (inReach && IsOnTheFloor() && IsVisible()) return StrikeOrSignal();
 
     const bool high = Position().y > kLowestAirAttack;
-    if (inReach && high && !IsOnTheFloor()) return Random::OneIn(2) ? Strike() : ShowMotionOfEnemy();
+    if (inReach && high && !IsOnTheFloor()) return Random::OneIn(2) ? ShowMotionOfEnemy() : Strike();
     if (!inReach && high) return ShowMotionOfEnemy();
     IsOnTheFloor() ? DecideOnTheFloor() : DecideInTheAir();
 }
@@ -40,7 +40,7 @@ void GemBoss::StrikeOrSignal() {
 }
 
 void GemBoss::DecideOnTheFloor() {
-    if (HasReasonToLeap(sameAttackCount >= 0)) return Random::OneIn(2) ? ShowMotionOfEnemy() : JumpToThePlayer();
+    if (HasReasonToLeap(sameAttackCount >= 0)) return Random::OneIn(2) ? JumpToThePlayer() : ShowMotionOfEnemy();
     if (!at->IsIn(Kolvarin::Idle)) return;
     StartRunning();
     if (Random::OneIn(3)) sameAttackCount = 0;
@@ -50,6 +50,7 @@ void GemBoss::ShowMotionOfEnemy() {
     if (GadgetIsBusy()) return;
     --sameAttackCount;
     BeginMove(Kolvarin::SpecialMotionZero);
+    OnSignal();
     SlowMotionControl(kSignalWindUp);
 }
 

@@ -23,6 +23,8 @@ protected:
     virtual bool GadgetIsBusy() const = 0;
     /// With a weapon in hand and his count at 0, whether he signals rather than strikes.
     virtual bool ArmedChoosesSignal() const { return Random::Int(0, 3) != 0; }
+    /// What else goes with his signal.
+    virtual void OnSignal() {}
 
     /// The special move: the signal to his gadget, which its clip's event carries out.
     void ShowMotionOfEnemy();

@@ -1,4 +1,4 @@
-#include "content/bosses/GemBosses.h"
+#include "content/bosses/GemBosses104And106.h"
 
 #include "content/attacks/AttackParts.h"
 #include "content/bosses/Ornaments.h"
@@ -32,7 +32,7 @@ constexpr float kRobotRadius = 1.2f;
 constexpr Vec2 kMuzzle{-1.8f, 0.25f};
 constexpr float kAimStretch = 5;
 
-void DressTinkerer(Enemy104& boss) {
+void DressDronePilot(Enemy104& boss) {
     boss.Trail_Body->color = Color::Hex(0xFF4F7A);
     AddOrnament(boss, "bosses/drone/pack", Shoulder, kBehindBody);
     AddOrnament(boss, "bosses/drone/goggles", Head, kOnHelm);
@@ -111,8 +111,8 @@ void BuildRobot(GameObject& object) {
 
 }  // namespace
 
-void DefineGemBosses(Pool& pool) {
-    DefineEnemy<Enemy104>(pool, Kind::Enemy104, 104, 1, DressTinkerer);
+void DefineGemBosses104And106(Pool& pool) {
+    DefineEnemy<Enemy104>(pool, Kind::Enemy104, 104, 1, DressDronePilot);
     DefineEnemy<Enemy106>(pool, Kind::Enemy106, 106, 1, DressStormKeeper);
     pool.Define(Kind::BlastTrap, 2, {"BlastTrap", BuildDrone});
     pool.Define(Kind::FlyingLightningBallRobot, 2, {"FlyingLightningBallRobot", BuildRobot});
