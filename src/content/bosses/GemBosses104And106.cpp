@@ -78,6 +78,7 @@ void BuildDrone(GameObject& object) {
     object.Add<SmoothMotion>();
     object.Add<GroundShadow>(2.4f);
     drone.SR_ElectricLineShooter = &AddSprite(object, nullptr, SortingLayers::Shots, 2);
+    drone.looks.pictures = {Picture("bosses/drone/idle"), Picture("bosses/drone/firing")};
     BuildBeam(drone);
 }
 
@@ -85,6 +86,7 @@ void BuildRobotPicture(FlyingLightningBallRobot& robot) {
     GameObject& picture = robot.Object().AddChild("Picture");
     robot.TF_IMG_FlyingRobot = &picture;
     robot.SR_IMG_FlyingRobot = &AddSprite(picture, nullptr, SortingLayers::Shots, 2);
+    robot.looks.pictures = {Picture("bosses/robot/idle"), Picture("bosses/robot/firing")};
 
     GameObject& muzzle = picture.AddChild("Muzzle");
     muzzle.SetLocalPosition(kMuzzle);

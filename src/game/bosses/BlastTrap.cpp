@@ -6,7 +6,6 @@
 #include "game/core/HiddenLevelController.h"
 #include "game/core/Impacts.h"
 #include "game/core/YieldInstructionCache.h"
-#include "game/core/data/Sprites.h"
 #include "game/core/data/VariousInfo.h"
 #include "game/fighters/Player.h"
 
@@ -160,8 +159,7 @@ Routine BlastTrap::IE_Beams(int shootingCount, float pause) {
 }
 
 void BlastTrap::ShowCharged(bool charged) {
-    SR_ElectricLineShooter->sprite =
-        Sprites::instance->blasterList[charged ? Sprites::Gadget::Firing : Sprites::Gadget::Idle];
+    SR_ElectricLineShooter->sprite = looks[charged ? Look::Firing : Look::Idle];
 }
 
 // The beam's line runs from the drone along its aim, wherever on the stage the drone is.

@@ -8,7 +8,6 @@
 #include "game/core/HiddenLevelController.h"
 #include "game/core/Impacts.h"
 #include "game/core/YieldInstructionCache.h"
-#include "game/core/data/Sprites.h"
 #include "game/fighters/Player.h"
 
 namespace game {
@@ -45,7 +44,7 @@ void FlyingLightningBallRobot::Init(const Spawn& spawn) {
 
     tf->SetLocalScale(1);
     TF_IMG_FlyingRobot->SetLocalRotation(0);
-    SR_IMG_FlyingRobot->sprite = Sprites::instance->flyingLightningBallRobotList[Sprites::Gadget::Idle];
+    SR_IMG_FlyingRobot->sprite = looks[Look::Idle];
     shootIntervalTime = 0.5f / static_cast<float>(HiddenLevelController::instance->hiddenLevel + 1);
     rb->SetVelocity({});
     IMG_AttackRange->SetActive(false);
@@ -106,7 +105,7 @@ Routine FlyingLightningBallRobot::IE_ShootLightningBall(int shootingCount) {
         co_await WaitForSeconds(shootIntervalTime);
     }
     co_await TurnTo(0);
-    SR_IMG_FlyingRobot->sprite = Sprites::instance->flyingLightningBallRobotList[Sprites::Gadget::Idle];
+    SR_IMG_FlyingRobot->sprite = looks[Look::Idle];
     rb->SetVelocity({});
     shootingON = false;
 }
@@ -129,7 +128,7 @@ Routine FlyingLightningBallRobot::TurnTo(float angle) {
 Routine FlyingLightningBallRobot::ShootOneBall() {
     shootingShort = true;
     co_await TurnTo(destAngle);
-    SR_IMG_FlyingRobot->sprite = Sprites::instance->flyingLightningBallRobotList[Sprites::Gadget::Firing];
+    SR_IMG_FlyingRobot->sprite = looks[Look::Firing];
     IMG_AttackRange->SetActive(true);
     co_await WaitForSeconds(kAimSeconds - 3 * GM::instance->enemySpeedTimeByLevel);
 
