@@ -83,6 +83,22 @@ TEST_F(EnemyRulesTest, ACloakedLeaperParriesThreeBlowsAndAnswersTheFourth) {
     for (int blow = 0; blow < 30; ++blow) ASSERT_GT(Hit(fighter, 1), 0) << "he cannot parry while he attacks";
 }
 
+TEST_F(EnemyRulesTest, TheHammererAndTheSpearmanTurnToEveryBlowThatTheyMightHaveParried) {
+    for (const Kind kind : {Kind::Enemy16, Kind::Enemy17}) {
+        for (const int area : {3, 4}) {
+            SetStage(area, 1);
+            TypeOfEnemy& fighter = Meet(kind);
+            MakeTireless(fighter);
+            for (int blow = 0; blow < 12; ++blow) {
+                fighter.attackingNow = false;
+                fighter.FaceRight(true);
+                Hit(fighter, 1);
+                EXPECT_EQ(fighter.Facing() < 0, area == 4) << fighter.tf->name << " in area " << area;
+            }
+        }
+    }
+}
+
 TEST_F(EnemyRulesTest, AShieldFallsToTheBlowAfterTheOneThatSpendsIt) {
     for (const auto& [shield, blocks] : {std::pair{0, 2}, {1, 5}, {3, 5}}) {
         TypeOfEnemy& bearer = Meet(Kind::Enemy9, shield);

@@ -14,6 +14,7 @@ private:
     bool Interrupt() override;
     void FightUpClose() override;
     float PauseAfterEntrance() const override { return 0.3f; }
+    bool WatchesEveryBlow() const override { return true; }
 };
 
 }  // namespace game

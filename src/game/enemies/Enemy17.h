@@ -15,6 +15,7 @@ private:
     void FightUpClose() override;
     void Pounce() override;
     float PauseAfterEntrance() const override { return 0.3f; }
+    bool WatchesEveryBlow() const override { return true; }
 
     void ShowMotionOfEnemy() override;
     void BounceOffTheFloor();

@@ -21,6 +21,7 @@ void CloakedLeaper::ArmCloakedLeaper(int slot, int appearanceEntry, int firstWea
 
 void CloakedLeaper::Damaged(const AttackInfo& attackInfo) {
     if (!IsAlive()) return;
+    if (WatchesEveryBlow() && CanParry()) LookAtThePlayer();
     if (RaisesGuard()) {
         if (guardCount_ < kMostParries) return Parry(attackInfo);
         guardCount_ = 0;
@@ -30,9 +31,12 @@ void CloakedLeaper::Damaged(const AttackInfo& attackInfo) {
     TakeHitAsAreaBoss(attackInfo, BeginnersShare());
 }
 
+bool CloakedLeaper::CanParry() const {
+    return AllAreasInfo::areaNumber >= kFirstAreaWithGuards && !attackingNow;
+}
+
 bool CloakedLeaper::RaisesGuard() const {
-    if (AllAreasInfo::areaNumber < kFirstAreaWithGuards || attackingNow) return false;
-    return Random::OneIn(3) || at->IsIn(Kolvarin::Guard);
+    return CanParry() && (Random::OneIn(3) || at->IsIn(Kolvarin::Guard));
 }
 
 void CloakedLeaper::Parry(const AttackInfo& attackInfo) {

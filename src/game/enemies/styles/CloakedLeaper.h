@@ -15,9 +15,12 @@ protected:
     void ArmCloakedLeaper(int slot, int appearanceEntry, int firstWeaponID);
     /// His shots turn more sharply each time that he comes back.
     float TurnRate() const;
+    /// Whether every blow that he might have parried turns him to the hero, and not only those that he parries.
+    virtual bool WatchesEveryBlow() const { return false; }
 
 private:
     bool LeapsFromAfar() const override { return IsVisible() && Random::OneIn(2); }
+    bool CanParry() const;
     bool RaisesGuard() const;
     void Parry(const AttackInfo& attackInfo);
 
