@@ -42,8 +42,10 @@ bool Enemy9::HeroIsAtTheShield() const {
     return std::abs(Hero().Position().x - Position().x) < kGuardRange;
 }
 
+// A hero just at the edge of the guard range neither starts a guard walk nor stops one.
 bool Enemy9::Interrupt() {
-    if (at->IsIn(kGuardWalk) && at->NormalizedTime() < kLastStep && !HeroIsAtTheShield()) at->Play(kGuardWalk, kHalt);
+    const bool heroHasLeft = std::abs(Hero().Position().x - Position().x) > kGuardRange;
+    if (at->IsIn(kGuardWalk) && at->NormalizedTime() < kLastStep && heroHasLeft) at->Play(kGuardWalk, kHalt);
     return false;
 }
 
