@@ -26,6 +26,8 @@ void Build(GameObject& object, Label*& label) {
     text.Add<RectTransform>(kSize - kMargins);
     label = &text.Add<Label>();
     label->style.size = 36;
+    // A notice may quote what the player wrote in a file.
+    label->style.readsTags = false;
     label->color = Color::Hex(0xFFD45E);
 }
 

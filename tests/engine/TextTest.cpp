@@ -65,6 +65,9 @@ TEST_F(TextTest, KnownTagsActAndOtherBracketsAreShown) {
     EXPECT_FALSE(pieces[2].color);
     EXPECT_EQ(pieces[2].size, 20);
     EXPECT_EQ(pieces[3].size, 40);
+
+    Set("<sprite=999><b>", {}, {.size = 40, .smallestSize = 40, .readsTags = false});
+    EXPECT_EQ(Shown(), U"<sprite=999><b>") << "a text from outside the game";
 }
 
 TEST_F(TextTest, EveryTranslatedTextHasItsGlyphsInAnyFont) {

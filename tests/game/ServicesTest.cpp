@@ -18,6 +18,7 @@
 #include "game/services/GPGS.h"
 #include "game/services/ServiceBoard.h"
 #include "platform/AnalyticsFile.h"
+#include "platform/NoticeBanner.h"
 
 namespace game {
 namespace {
@@ -361,6 +362,30 @@ TEST_F(LeaderboardTest, APlayerBelowTheBestTakesTheLastLine) {
     EXPECT_EQ(board.lines[2].band->color, Palette::Gold);
     EXPECT_NE(board.lines.back().band->color, Palette::Gold);
     EXPECT_FALSE(board.TXT_Empty->Object().ActiveSelf());
+}
+
+// A name on the board, or a value in the settings file, may hold what reads like a tag of the game's own texts.
+TEST(Services, WhatPlayersWroteIsDrawnAsItStands) {
+    const TemporaryFolder folder;
+    {
+        const std::string name = "<sprite=999><size=900%>ann";
+        Machine home(folder, "home", name);
+        home.Begin();
+        home.EndAGame(700, 0);
+        home.PressAll({"Menu", "StatsTab", "LeaderboardButton"});
+        const ServiceBoard& board = *GPGS::instance->leaderboard;
+        ASSERT_TRUE(board.IsLive());
+        EXPECT_EQ(board.lines[0].name->text, name);
+        EXPECT_NO_THROW(home.Photograph());
+        EXPECT_TRUE(board.lines[0].name->Fits()) << "not nine times its size";
+    }
+    fs::create_directories(folder / "noted");
+    std::ofstream(folder / "noted" / "settings.toml") << "offline = \"<sprite=999>\"\n";
+    drive::Session noted({.saveFolder = folder / "noted"});
+    ASSERT_TRUE(noted.SettingsProblem());
+    noted.Launch();
+    platform::NoticeBanner::Make().Show(*noted.SettingsProblem());
+    EXPECT_NO_THROW(noted.Photograph());
 }
 
 /// Left by another machine, by a damaged sync, or by hand.

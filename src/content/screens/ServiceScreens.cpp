@@ -31,6 +31,8 @@ ServiceBoard::Line AddLine(GameObject& sheet, int index) {
     line.band = &AddPlate(object, Plate::White, {{}, kLineSize});
     line.place = &AddLabel(object, {{-520, 0}, {140, 70}}, {.size = 48, .heading = true});
     line.name = &AddLabel(object, {{-110, 0}, {640, 70}}, {.size = 42, .align = Align::Left});
+    // Names of players and achievements come from the services and the settings, and are shown as they stand.
+    line.name->style.readsTags = false;
     line.value = &AddLabel(object, {{410, 0}, {360, 70}}, {.size = 48, .align = Align::Right, .heading = true});
     line.mark = &AddIcon(object, nullptr, {{-520, 0}, {58, 58}});
     object.SetActive(false);

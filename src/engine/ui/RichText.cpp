@@ -48,11 +48,11 @@ bool ApplyTag(std::string_view tag, RichCharacter& look, std::vector<RichCharact
 
 }  // namespace
 
-void ParseRichText(std::string_view text, std::vector<RichCharacter>& characters) {
+void ParseRichText(std::string_view text, std::vector<RichCharacter>& characters, bool readsTags) {
     characters.clear();
     RichCharacter look;
     while (!text.empty()) {
-        if (text.front() == '<') {
+        if (readsTags && text.front() == '<') {
             const std::string_view tag = text.substr(0, text.find('>') + 1);
             if (ApplyTag(tag, look, characters)) {
                 text.remove_prefix(tag.size());

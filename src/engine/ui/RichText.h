@@ -17,8 +17,8 @@ struct RichCharacter {
     float scale = 1;
 };
 
-/// Replaces `characters` with those of a label's text.
-void ParseRichText(std::string_view text, std::vector<RichCharacter>& characters);
+/// Replaces `characters` with those of a label's text. Without `readsTags`, every character is shown as it stands.
+void ParseRichText(std::string_view text, std::vector<RichCharacter>& characters, bool readsTags);
 
 /// Whether a line may end between two characters.
 bool MayBreakBetween(char32_t before, char32_t after);

@@ -40,7 +40,7 @@ void TextLayout::Set(const std::string& text, const TextStyle& style, const Rect
 }
 
 void TextLayout::FindGlyphs() {
-    ParseRichText(text_, characters_);
+    ParseRichText(text_, characters_, style_.readsTags);
     pieces_.clear();
     hasEveryGlyph_ = true;
     const float spacing = style_.characterSpacing / style_.size;

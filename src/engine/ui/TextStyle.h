@@ -22,6 +22,9 @@ struct TextStyle {
     bool wraps = true;
     /// Text that is too large for its box shrinks, but no further than this.
     float smallestSize = 18;
+    /// Off for a text that comes from outside the game, such as a player's name: its brackets are shown as they
+    /// stand, and none of them can ask for a picture that is not there.
+    bool readsTags = true;
 
     bool operator==(const TextStyle&) const = default;
 };
