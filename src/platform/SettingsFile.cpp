@@ -117,7 +117,12 @@ SettingsRead ReadSettings(const std::optional<fs::path>& saveFolder) {
         if (values.account.empty()) values.account = read.values.account;
         read.values = std::move(values);
     } catch (const engine::AssetError& error) {
-        read.problem = fmt::format("{}. The game goes on with the default settings.", error.what());
+        // The account that the file named is unknown now. Signing in as the login instead would count as a change
+        // of account and wipe this save's progress, so the services wait until the file is mended.
+        read.values.servicesFolder.clear();
+        read.problem = fmt::format(
+            "{}. The game goes on with the default settings, and without its services until the file is mended.",
+            error.what());
         engine::Log::Write(engine::Log::Level::Error, *read.problem);
     }
     return read;

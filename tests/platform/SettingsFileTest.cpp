@@ -105,6 +105,8 @@ TEST_F(SettingsFileTest, ABadFileNamesItsLineAndGivesTheDefaults) {
         EXPECT_THAT(read.problem, Optional(HasSubstr("default settings"))) << text;
         EXPECT_FALSE(read.values.offline) << text;
         EXPECT_EQ(read.values.account, defaults.account) << text;
+        // Nobody signs in: the login would pass for another account, and the save would be wiped.
+        EXPECT_EQ(read.values.servicesFolder, "") << text;
     }
 }
 
