@@ -1,4 +1,5 @@
 #include "AttackTest.h"
+#include "game/core/Cam.h"
 #include "game/fighters/ThrowingWeapon2.h"
 #include "game/fighters/ThrowingWeapon3.h"
 #include "game/fighters/WeaponAbility.h"
@@ -31,6 +32,9 @@ protected:
         ASSERT_TRUE(Gauge().isReady);
         ASSERT_TRUE(WaitUntil([] { return !Hero().attackingNow; }, 2));
     }
+
+    /// Strikes, swipes or spends the charge, and is killed that long into it.
+    void DieDuring(int weapon, bool tap, bool charged, double after);
 
     void SwipeToward(float x) {
         const Vec2 from = Near(0, 4);
@@ -188,6 +192,32 @@ TEST_F(ArsenalTest, AChargedAxeRicochetsLandsAndCanBeTakenBack) {
     EXPECT_EQ(Hero().GetKindOfWeaponNumber(), WeaponFamily::Axe);
 }
 
+// Swiped toward one edge, the charged spin comes back off it, and off the other, always inside the view.
+TEST_F(ArsenalTest, TheSpearsSpinReboundsOffTheEdgesOfTheView) {
+    Arm(3);
+    ChargeOn(Dummy(9));
+    SwipeToward(10);
+    ASSERT_TRUE(WaitUntil([] { return Hero().at->IsIn(Kolvarin::SpecialMotionZero); }, 1));
+
+    int rebounds = 0;
+    float heading = 1;
+    float farthest = 0;
+    const auto spinning = [&] {
+        if (!Hero().at->IsIn(Kolvarin::SpecialMotionZero)) return false;
+        const float vx = Hero().rb->Velocity().x;
+        if (vx * heading < 0) {
+            heading = -heading;
+            ++rebounds;
+        }
+        farthest = std::max(farthest, std::abs(Hero().Position().x - Cam::X()));
+        return true;
+    };
+    EXPECT_TRUE(WaitUntil([&] { return !spinning(); }, 3));
+    EXPECT_GE(rebounds, 2);
+    // A step at the spin's speed may carry him a little past a wall before it sends him back.
+    EXPECT_LT(farthest, Cam::instance->screenSize.x - 2 + 3.5f);
+}
+
 TEST_F(ArsenalTest, ATargetThatStaysInsideIsHitAgainAndAgain) {
     const TypeOfEnemy& dummy = Dummy(6);
     // Up against the ceiling above him, it stays over his hit box.
@@ -251,26 +281,43 @@ TEST_F(ArsenalTest, NoInterruptedAttackLeavesAZoneOnOrTheHeroUnableToStrike) {
     }
 }
 
-TEST_F(ArsenalTest, AHeroWhoDiesMidSwipeLeavesNoZoneOpen) {
-    for (const double after : {0.03, 0.1, 0.2}) {
-        SCOPED_TRACE(after);
-        ClearField();
-        Arm(3);
-        SkipTheAvoidLesson();
-        const TypeOfEnemy& dummy = Dummy(9);
-        SwipeToward(dummy.Position().x - Hero().Position().x);
-        WaitScaled(after);
-        AttackInfo blow;
-        blow.power = 100000;
-        Hero().defenseType = Defense::Normal;
-        Hero().Damaged(blow);
-        ASSERT_FALSE(Hero().IsAlive());
-        Wait(0.3);
-        EXPECT_FALSE(Hero().COL_AttackZone->Enabled());
-        EXPECT_FALSE(Hero().COL_AttackZoneCircle->Enabled());
-        Hero().Init();
-        EXPECT_FALSE(Hero().attackingNow);
+TEST_F(ArsenalTest, AHeroWhoDiesMidAttackLeavesNoZoneOpen) {
+    enum class Move { Tap, Swipe, Special };
+    for (const int weapon : {0, 1, kAxe, 3, kHammer, 5, 6}) {
+        for (const Move move : {Move::Tap, Move::Swipe, Move::Special}) {
+            if (weapon == 0 && move == Move::Special) continue;
+            for (const double after : {0.03, 0.1, 0.2}) {
+                SCOPED_TRACE(fmt::format("weapon {} move {} after {}", weapon, int(move), after));
+                DieDuring(weapon, move == Move::Tap, move == Move::Special, after);
+            }
+        }
     }
+}
+
+void ArsenalTest::DieDuring(int weapon, bool tap, bool charged, double after) {
+    // A new game each time: the last one ended with his death.
+    AttackTest::SetUp();
+    Arm(weapon);
+    SkipTheAvoidLesson();
+    const TypeOfEnemy& dummy = Dummy(9);
+    if (charged) ChargeOn(dummy);
+    if (tap) {
+        TapWorld(dummy.Position() + Vec2{0, 2});
+    } else {
+        SwipeToward(dummy.Position().x - Hero().Position().x);
+    }
+    ASSERT_TRUE(WaitUntil([] { return Hero().attackingNow; }, 1));
+    WaitScaled(after);
+    AttackInfo blow;
+    blow.power = 100000;
+    Hero().defenseType = Defense::Normal;
+    Hero().Damaged(blow);
+    ASSERT_FALSE(Hero().IsAlive());
+    Wait(0.3);
+    EXPECT_FALSE(Hero().COL_AttackZone->Enabled());
+    EXPECT_FALSE(Hero().COL_AttackZoneCircle->Enabled());
+    Hero().Init();
+    EXPECT_FALSE(Hero().attackingNow);
 }
 
 }  // namespace
