@@ -119,6 +119,25 @@ TEST_F(ArsenalTest, EveryFamilyStrikesSwipesAndSpendsItsCharge) {
     }
 }
 
+// The weapon glows on through the special, and the charge goes only when it ends.
+TEST_F(ArsenalTest, ASpentChargeLastsUntilTheSpecialEnds) {
+    for (const int weapon : {3, 5, 6}) {
+        SCOPED_TRACE(weapon);
+        ClearField();
+        Arm(weapon);
+        const TypeOfEnemy& dummy = Dummy(9);
+        ChargeOn(dummy);
+        const int full = Gauge().chargingGage;
+        SwipeToward(dummy.Position().x - Hero().Position().x);
+        ASSERT_TRUE(WaitUntil([] { return !Gauge().isReady; }, 1));
+        EXPECT_TRUE(Hero().attackingNow);
+        EXPECT_EQ(Gauge().chargingGage, full);
+        ASSERT_TRUE(WaitUntil([] { return !Hero().attackingNow; }, 3));
+        Wait(0.1);
+        EXPECT_EQ(Gauge().chargingGage, 0);
+    }
+}
+
 TEST_F(ArsenalTest, AChargedHammerFliesOutHitsAndComesBackToTheHand) {
     Arm(kHammer);
     const TypeOfEnemy& dummy = Dummy(9);

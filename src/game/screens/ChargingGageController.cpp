@@ -89,11 +89,14 @@ Routine ChargingGageController::IE_DecreaseChargingGage() {
     CO_DecreaseChargingGage = {};
 }
 
-// The charge stays until the special is over.
+// The charge stays until the special is over. Its first look comes a step later, since the spear's spin calls
+// this before it marks him as attacking.
 Routine ChargingGageController::IE_Reset() {
     isReady = false;
     HideGage();
-    while (Player::instance->attackingNow) co_await NextStep;
+    do {
+        co_await NextStep;
+    } while (Player::instance->attackingNow);
     isReady = false;
     chargingGage = 0;
     DrawChargingGage();
