@@ -1,9 +1,12 @@
 #include <fmt/core.h>
 
+#include <numbers>
 #include <set>
 
 #include "BossTest.h"
+#include "game/attacks/Arrow1.h"
 #include "game/bosses/EnergyBlast1.h"
+#include "game/core/Audio.h"
 #include "game/core/data/Sprites.h"
 #include "game/core/data/VariousInfo.h"
 #include "game/fighters/rig/Cloak.h"
@@ -216,6 +219,31 @@ TEST_F(BossTest, TheArcherAnswersAHitWithGrenadesAndIsGone) {
         EXPECT_EQ(Hit(boss, 500, WeaponFamily::Bomb), 0);
         EXPECT_EQ(Live(Kind::Grenade), grenades);
         EXPECT_GE(Distance(boss.Position() + Vec2{0, 2}, Hero().Position()), 12);
+    }
+}
+
+TEST_F(BossTest, TheArchersClipShootsAtAnAngleTowardHisFaceOrAFanAndNothingElse) {
+    Boss& boss = Meet(102);
+    boss.StopAllRoutines();
+    struct Case {
+        int angle, arrows;
+    };
+    for (const float right : {1.f, -1.f}) {
+        SCOPED_TRACE(right);
+        boss.tf->SetLocalScale({-right * boss.characterScale, boss.characterScale});
+        for (Arrow1* arrow : AllLive<Arrow1>()) arrow->Object().SetActive(false);
+        for (const Case c : {Case{45, 1}, {1000, 3}, {500, 0}, {-400, 0}}) {
+            SCOPED_TRACE(c.angle);
+            Audio::Source(Sfx::Bow).Stop();
+            const int before = Spawned(Kind::Arrow1);
+            boss.ShootArrow1(c.angle);
+            EXPECT_EQ(Spawned(Kind::Arrow1) - before, c.arrows);
+            EXPECT_TRUE(Audio::Source(Sfx::Bow).IsPlaying());
+            if (c.angle != 45) continue;
+            const Vec2 velocity = AllLive<Arrow1>().at(0)->rb->Velocity();
+            EXPECT_NEAR(velocity.x, right * 60 * std::numbers::sqrt2_v<float> / 2, 0.01f);
+            EXPECT_NEAR(velocity.y, 60 * std::numbers::sqrt2_v<float> / 2, 0.01f);
+        }
     }
 }
 

@@ -23,6 +23,7 @@ constexpr int kTeleportDraws = 20;
 // Counted down by the loop like a stun, this is three of its ticks.
 constexpr float kPauseOfALeap = 0.25f;
 
+constexpr int kWholeTurn = 360;
 constexpr float kSingleArrowSpeed = 60;
 constexpr float kFanArrowSpeed = 30;
 constexpr int kGrenadePower = 500;
@@ -98,8 +99,13 @@ void Enemy102::Attack() {
     at->Play(Kolvarin::WeaponAttackFirst, Level() * 0.01f);
 }
 
+// Any other number is no angle: the string sounds, but nothing leaves it.
 void Enemy102::ShootArrow1(int angle) {
-    angle == kFan ? ShootFan() : GenArrow(static_cast<float>(angle), kSingleArrowSpeed);
+    if (angle == kFan) {
+        ShootFan();
+    } else if (std::abs(angle) <= kWholeTurn) {
+        GenArrow(static_cast<float>(angle), kSingleArrowSpeed);
+    }
     Audio::Play(Sfx::Bow);
 }
 
