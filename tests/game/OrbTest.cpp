@@ -111,5 +111,27 @@ TEST_F(OrbTest, TheBlastOrbFiresAlongTheLastSwipeAndThenSweepsFromTheFloor) {
     EXPECT_LT(Distance(orb.tf->Position(), Hero().Position() + Vec2{-3, 6}), 1);
 }
 
+// Late in a long game the hero is far from where the stage began, and the mark must still lie on the beam's line.
+TEST_F(OrbTest, TheBlastOrbsBeamMarksTheFloorWhereItsLineMeetsItAnywhereOnTheStage) {
+    MechOrb_Blast& orb = *Hero().SCRT_MechOrb_Blast;
+    orb.Object().SetActive(true);
+    TouchEvent& touch = *TouchEvent::instance;
+    touch.touchDownWorldPos = {};
+    for (const float x : {-5000.f, 0.f, 5000.f}) {
+        for (const Vec2 way : {Vec2{1, -1}, Vec2{-1, -1}}) {
+            SCOPED_TRACE(testing::Message() << x << ", " << way.x);
+            orb.tf->SetPosition({x, 8});
+            touch.releaseWorldPos = way;
+            orb.ShootBeam(1);
+            ASSERT_TRUE(WaitUntil([&] { return !orb.shootingON; }, 5));
+            const Vec2 from = orb.tf->Position();
+            const Vec2 aim = Vec2::FromAngle(orb.tf->Rotation());
+            ASSERT_LT(aim.y, 0);
+            EXPECT_NEAR(orb.intersection.x, from.x + aim.x * from.y / -aim.y, 0.05f);
+            EXPECT_NEAR(orb.intersection.y, 0, 0.001f);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace game

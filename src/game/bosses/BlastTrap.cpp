@@ -12,11 +12,6 @@
 namespace game {
 namespace {
 
-constexpr float kBeamReach = 10000;
-constexpr float kFloorReach = 9999999;
-/// The floor is marked a little beyond the view, so that a beam that leaves it still strikes something.
-constexpr float kMarkedBeyondTheView = -10;
-
 constexpr float kChargeSeconds = 0.7f;
 constexpr float kBeamSeconds = 0.1f;
 constexpr float kPauseInABurst = 0.6f;
@@ -162,15 +157,9 @@ void BlastTrap::ShowCharged(bool charged) {
     SR_ElectricLineShooter->sprite = looks[charged ? Look::Firing : Look::Idle];
 }
 
-// The beam's line runs from the drone along its aim, wherever on the stage the drone is.
 void BlastTrap::Fire() {
     SCRT_AttackInfo->force = Right() * kHitForce;
-    const Vec2 from = tf->Position();
-    const auto crossing =
-        Calc::LineSegmentsIntersection(from, from + Right() * kBeamReach, {-kFloorReach, 0}, {kFloorReach, 0});
-    if (!crossing) return;
-    intersection = *crossing;
-    if (Calc::IsVisibleCharacterOnScreen(intersection, kMarkedBeyondTheView)) Impacts::SmashGround(intersection.x);
+    if (const auto floor = Impacts::BeamStrikesTheFloor(tf->Position(), Right())) intersection = *floor;
 }
 
 }  // namespace game

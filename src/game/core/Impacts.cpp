@@ -1,10 +1,18 @@
 #include "game/core/Impacts.h"
 
 #include "game/core/Audio.h"
+#include "game/core/Calc.h"
 #include "game/core/Cam.h"
 #include "game/core/Generator.h"
 
 namespace game::Impacts {
+namespace {
+
+constexpr float kBeamReach = 10000;
+constexpr float kFloorReach = 9999999;
+constexpr float kMarkedBeyondTheView = -10;
+
+}  // namespace
 
 void Landing(float x) {
     Generator::SpawnObj(Kind::Dust, {x, 0});
@@ -26,6 +34,14 @@ void SmashGround(float x, float dustHeight) {
     MarkGround(x, dustHeight);
     Audio::Play(Sfx::Boom);
     Cam::Shake(0.1f, 0.8f);
+}
+
+// The beam's line runs from where it is fired, wherever on the stage that is.
+std::optional<Vec2> BeamStrikesTheFloor(Vec2 from, Vec2 direction) {
+    const auto floor =
+        Calc::LineSegmentsIntersection(from, from + direction * kBeamReach, {-kFloorReach, 0}, {kFloorReach, 0});
+    if (floor && Calc::IsVisibleCharacterOnScreen(*floor, kMarkedBeyondTheView)) SmashGround(floor->x);
+    return floor;
 }
 
 }  // namespace game::Impacts

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/Game.h"
 
 /// What the floor shows of the things that hit it.
@@ -16,5 +18,9 @@ void MarkGround(float x, float dustHeight = 0.2f);
 
 /// The same with a boom and a heavy shake.
 void SmashGround(float x, float dustHeight = 0.2f);
+
+/// Where a beam from `from` along the unit `direction` meets the floor, if it does. It smashes the floor there when
+/// that is in the view or a little beyond it, so that a beam which leaves the view still strikes something.
+std::optional<Vec2> BeamStrikesTheFloor(Vec2 from, Vec2 direction);
 
 }  // namespace game::Impacts

@@ -14,9 +14,6 @@ namespace {
 
 using Look = Sprites::Gadget;
 
-constexpr float kBeamReach = 10000;
-constexpr float kFloorEnds = 9999999;
-constexpr float kGroundEffectMargin = -10;
 constexpr float kPulseSeconds = 0.1f;
 constexpr float kTurnRate = 2;
 constexpr float kBeamPause = 0.3f;
@@ -59,12 +56,7 @@ Routine MechOrb_Blast::BeamPulse() {
     const Vec2 facing = Vec2::FromAngle(tf->Rotation());
     SCRT_AttackInfo->force = facing * hitForce;
 
-    const std::optional<Vec2> floor =
-        Calc::LineSegmentsIntersection(tf->Position(), facing * kBeamReach, {-kFloorEnds, 0}, {kFloorEnds, 0});
-    if (floor) {
-        intersection = *floor;
-        if (Calc::IsVisibleCharacterOnScreen(intersection, kGroundEffectMargin)) Impacts::SmashGround(intersection.x);
-    }
+    if (const auto floor = Impacts::BeamStrikesTheFloor(tf->Position(), facing)) intersection = *floor;
     co_await WaitForSeconds(kPulseSeconds);
     AT_BlastBeam->Play("BeamForBlastTrapHide", 0);
     COL_Attack->SetEnabled(false);
