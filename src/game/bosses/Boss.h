@@ -12,6 +12,9 @@ public:
     void Damaged(const AttackInfo& attackInfo) final;
 
 protected:
+    /// In the air, he strikes or casts only from above this height.
+    static constexpr float kLowestAirAttack = 4;
+
     /// Nothing hurts him from here until his intro is over.
     void ArmBoss(int slot);
     /// Installs every clip whose slot names him and a state, as "Enemy100.Idle" does.

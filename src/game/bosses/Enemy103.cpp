@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kSpear = 3;
 constexpr float kSlowestSpear = 32;
-constexpr float kLowestAirAttack = 4;
 constexpr float kThrowWindUp = 0.4f;
 
 }  // namespace

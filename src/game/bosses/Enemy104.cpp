@@ -15,7 +15,7 @@ constexpr int kSpinPerLevel = 20;
 
 void Enemy104::Init(int slot, int weaponValue) {
     ThrowingBlasterCount = 0;
-    GemBossWith::Init(slot, weaponValue);
+    GadgetBossWith::Init(slot, weaponValue);
 }
 
 std::string_view Enemy104::OpeningLine() const {

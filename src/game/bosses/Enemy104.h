@@ -7,9 +7,9 @@ namespace game {
 
 /// The first gem boss, a pilot whose beam drone hovers over his shoulder. When he is struck often enough, he may slam
 /// the drone into the floor, where it spins and sweeps the stage with its beam.
-class Enemy104 : public GemBossWith<BlastTrap> {
+class Enemy104 : public GadgetBossWith<BlastTrap> {
 public:
-    Enemy104() : GemBossWith(kSignalClip) {}
+    Enemy104() : GadgetBossWith(kSignalClip) {}
 
     void Init(int slot, int weaponValue) override;
     void SetBlastTrap(BlastTrap* drone) { gadget = drone; }

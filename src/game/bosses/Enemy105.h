@@ -8,11 +8,11 @@ class ElectricPetController;
 
 /// The second keeper of the gems: a tinkerer with a ring of electric pets around him. He sends them at the hero and,
 /// when a blow finds him, sets them all off around himself. Until they are home again he only brawls.
-class Enemy105 : public GemBoss {
+class Enemy105 : public GadgetBoss {
 public:
     ElectricPetController* SCRT_ElectricPetController = nullptr;
 
-    Enemy105() : GemBoss(kSendThePets) {}
+    Enemy105() : GadgetBoss(kSendThePets) {}
 
     /// His clip's signal that the pets may go.
     void ShootThrowingSpear() override;

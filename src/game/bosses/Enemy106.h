@@ -7,9 +7,9 @@ namespace game {
 
 /// The third gem boss, who keeps a flying robot. At his signal it flies to a corner of the view and fans out
 /// bouncing lightning balls; when he is struck, it may dive at the hero and discharge around itself.
-class Enemy106 : public GemBossWith<FlyingLightningBallRobot> {
+class Enemy106 : public GadgetBossWith<FlyingLightningBallRobot> {
 public:
-    Enemy106() : GemBossWith(kSignalClip) {}
+    Enemy106() : GadgetBossWith(kSignalClip) {}
 
     void SetFlyingLightningBallRobot(FlyingLightningBallRobot* robot) { gadget = robot; }
     /// The event of his signal.

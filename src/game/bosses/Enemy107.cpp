@@ -30,7 +30,7 @@ constexpr int kBackJumpFromLevel = 3;
 constexpr int kCloseHitsBeforeBackJump = 2;
 constexpr float kCloseToHim = 12;
 constexpr float kTooHighForBackJump = 8;
-constexpr float kLowestAirAttack = 4;
+constexpr float kHighestLeap = 30;
 
 // The angles of his clips' shots.
 constexpr int kAhead = 0;
@@ -86,9 +86,9 @@ Routine Enemy107::IE_ShowRifle() {
 void Enemy107::Decide() {
     const bool visible = IsVisible();
     if (visible && PlayerInTheEnemyAttackZone() && IsOnTheFloor()) {
-        if (sameAttackCount_ < 0 && Random::OneIn(2)) {
+        if (sameAttackCount < 0 && Random::OneIn(2)) {
             JumpToTheTarget(Jump::Away);
-            sameAttackCount_ = 1;
+            sameAttackCount = 1;
         } else if (Random::OneIn(2) && Position().y < kLowestAirAttack && rb->Velocity().y < 1) {
             ShowMotionOfEnemy();
         } else {
@@ -101,17 +101,14 @@ void Enemy107::Decide() {
     }
 }
 
-void Enemy107::DecideOnTheFloor() {
-    if (HasReasonToLeap(sameAttackCount_ >= 0)) return JumpToThePlayer({.mostLift = 30});
-    if (!at->IsIn(Kolvarin::Idle)) return;
-    StartRunning();
-    if (Random::OneIn(3)) sameAttackCount_ = 0;
+void Enemy107::Leap() {
+    JumpToThePlayer({.mostLift = kHighestLeap});
 }
 
 // His blows only aim the rifle: the shots of the clip are what hurt.
 void Enemy107::Attack() {
     if (!IsAlive()) return;
-    --sameAttackCount_;
+    --sameAttackCount;
     ShowAttackZone(Zone::CircleCol);
     at->Play(secondBlow_ ? Kolvarin::WeaponAttackSecond : Kolvarin::WeaponAttackFirst, 0.01f * Level());
     secondBlow_ = !secondBlow_ && difficultyLevel >= kSecondBlowFromLevel;
@@ -120,7 +117,7 @@ void Enemy107::Attack() {
 
 // The butt of the rifle on the floor, and then a pulse.
 void Enemy107::ShowMotionOfEnemy() {
-    --sameAttackCount_;
+    --sameAttackCount;
     BeginMove(Kolvarin::SpecialMotionZero);
     ShowAttackZone(Zone::BoxCol);
     WindUp(kWindUp, 0.01f);

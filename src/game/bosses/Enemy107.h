@@ -1,12 +1,12 @@
 #pragma once
 
-#include "game/bosses/Boss.h"
+#include "game/bosses/GemBoss.h"
 
 namespace game {
 
 /// The fourth gem boss, a gunner with a rifle as long as he is tall. It fires plasma pulses that burst into
 /// lightning balls, and lightning balls of its own; from the third cloak on he leaps back from a hero who crowds him.
-class Enemy107 : public Boss {
+class Enemy107 : public GemBoss {
 public:
     void Init(int slot, int weaponValue) override;
     void Attack() override;
@@ -17,10 +17,8 @@ public:
 private:
     std::string_view OpeningLine() const override;
     void Decide() override;
-    void DecideOnTheFloor() override;
+    void Leap() override;
     void Retaliate() override;
-    Loot LeavesBehind() const override { return Loot::NoPickup; }
-    Routine IE_Die(Vec2 forceVel) override { return IE_Die_104(forceVel); }
 
     void TakeRifle();
     Routine IE_ShowRifle();
@@ -32,8 +30,6 @@ private:
     int ShotPower(float leastShare, float mostShare) const;
 
     float plasmaPulseMoveSpeed_ = 0;
-    /// Below 0 after a shot, when he would rather leap away than close in.
-    int sameAttackCount_ = 0;
     /// The close hits that he has taken since his last leap back.
     int backJumpAttackCount_ = 0;
     /// His first blow, or from the fifth cloak on his second.

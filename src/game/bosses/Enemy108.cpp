@@ -21,7 +21,6 @@ constexpr int kHiddenWeapon = 2;
 constexpr int kShieldTemplate = 0;
 
 constexpr float kSlowestSpin = 70;
-constexpr float kLowestAirAttack = 4;
 /// He drops straight onto a hero who is this close beneath him.
 constexpr float kRightAbove = 4;
 /// Where he aims a spin: at the hero's chest.
@@ -79,9 +78,10 @@ void Enemy108::Decide() {
     if (inReach && IsOnTheFloor() && IsVisible()) {
         Random::OneIn(5) ? Strike() : LeapAtTheHero();
     } else if (inReach && !IsOnTheFloor() && high) {
-        Random::OneIn(3) && notFalling&& sameAttackCount_ == 0 ? ShowMechShieldSpinAttack(Spin::DownAttack) : Strike();
+        const bool dropsOnHim = Random::OneIn(3) && notFalling && sameAttackCount == 0;
+        dropsOnHim ? ShowMechShieldSpinAttack(Spin::DownAttack) : Strike();
     } else if (!inReach && high && notFalling) {
-        if (std::abs(Position().x - Hero().Position().x) < kRightAbove && sameAttackCount_ == 0) {
+        if (std::abs(Position().x - Hero().Position().x) < kRightAbove && sameAttackCount == 0) {
             ShowMechShieldSpinAttack(Spin::DownAttack);
         } else if (DrawsASpin()) {
             ShowMechShieldSpinAttack(Spin::TowardPlayer);
@@ -110,7 +110,7 @@ bool Enemy108::DrawsASpin() const {
 
 void Enemy108::Attack() {
     TypeOfEnemy::Attack();
-    sameAttackCount_ = 0;
+    sameAttackCount = 0;
     SCRT_MechShield->rotationSpeed = -4000;
 }
 
@@ -122,16 +122,17 @@ void Enemy108::ShowMechShieldSpinAttack(Spin kind) {
     const float hop = 0.2f * rb->Velocity().x;
     switch (kind) {
         case Spin::OnTheGround:
-            sameAttackCount_ = 0;
+            sameAttackCount = 0;
             dir_ = towardHero;
             break;
         case Spin::TowardPlayer:
-            sameAttackCount_ = 0;
+            sameAttackCount = 0;
             dir_ = towardHero;
             rb->SetVelocity({hop, kHop});
             break;
+        // Never two of these in a row.
         case Spin::DownAttack:
-            sameAttackCount_ = 1;
+            sameAttackCount = 1;
             dir_ = {0, -1};
             rb->SetVelocity({hop, kHop});
             break;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/bosses/Boss.h"
+#include "game/bosses/GemBoss.h"
 #include "game/core/Sounds.h"
 
 namespace game {
@@ -9,7 +9,7 @@ class MechShield;
 
 /// The fifth gem boss, a collector of odd weapons. He punches and kicks, and curls up behind his spinning mech
 /// shield to hurtle about the view; from the third cloak on, a hard landing makes the shield fire its plates.
-class Enemy108 : public Boss {
+class Enemy108 : public GemBoss {
 public:
     /// Made anew at every arming.
     MechShield* SCRT_MechShield = nullptr;
@@ -29,8 +29,6 @@ private:
     void Decide() override;
     void DecideOnTheFloor() override;
     bool IgnoresLanding() const override;
-    Loot LeavesBehind() const override { return Loot::NoPickup; }
-    Routine IE_Die(Vec2 forceVel) override { return IE_Die_104(forceVel); }
 
     void TakeShield();
     void LeapAtTheHero();
@@ -44,8 +42,6 @@ private:
     void ReleaseSpin(Vec2 velocity);
     void Thud(Sfx sound, float shake) const;
 
-    /// 1 after a spin straight down, which must not come twice in a row.
-    int sameAttackCount_ = 0;
     float mechShieldAttackMoveSpeed_ = 0;
     int maxBounceCount_ = 0;
     int currentBounceCount_ = 0;

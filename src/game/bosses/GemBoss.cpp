@@ -3,13 +3,15 @@
 #include "game/core/data/AnimClips.h"
 
 namespace game {
-namespace {
 
-constexpr float kLowestAirAttack = 4;
+void GemBoss::DecideOnTheFloor() {
+    if (HasReasonToLeap(sameAttackCount >= 0)) return Leap();
+    if (!at->IsIn(Kolvarin::Idle)) return;
+    StartRunning();
+    if (Random::OneIn(3)) sameAttackCount = 0;
+}
 
-}  // namespace
-
-void GemBoss::Init(int slot, int weaponValue) {
+void GadgetBoss::Init(int slot, int weaponValue) {
     ArmBoss(slot);
     SetUpGadget();
     grabingWeaponID = weaponValue;
@@ -21,7 +23,7 @@ void GemBoss::Init(int slot, int weaponValue) {
     TakeOwnClips();
 }
 
-void GemBoss::Decide() {
+void GadgetBoss::Decide() {
     const bool inReach = PlayerInTheEnemyAttackZone();
     if (inReach && IsOnTheFloor() && IsVisible()) return StrikeOrSignal();
 
@@ -32,21 +34,14 @@ void GemBoss::Decide() {
 }
 
 // Bare-handed, as the stage sends him, he strikes and signals by turns.
-void GemBoss::StrikeOrSignal() {
+void GadgetBoss::StrikeOrSignal() {
     const bool armed = SCRT_WeaponAbility != nullptr;
     if (sameAttackCount > 0 || (sameAttackCount == 0 && armed && ArmedChoosesSignal())) return ShowMotionOfEnemy();
     Strike();
     sameAttackCount = 1;
 }
 
-void GemBoss::DecideOnTheFloor() {
-    if (HasReasonToLeap(sameAttackCount >= 0)) return Random::OneIn(2) ? JumpToThePlayer() : ShowMotionOfEnemy();
-    if (!at->IsIn(Kolvarin::Idle)) return;
-    StartRunning();
-    if (Random::OneIn(3)) sameAttackCount = 0;
-}
-
-void GemBoss::ShowMotionOfEnemy() {
+void GadgetBoss::ShowMotionOfEnemy() {
     if (GadgetIsBusy()) return;
     --sameAttackCount;
     BeginMove(Kolvarin::SpecialMotionZero);

@@ -4,9 +4,26 @@
 
 namespace game {
 
-/// What the gem bosses share: they fight bare-handed beside a gadget of their own, and take turns between a plain
-/// blow and a signal that sends the gadget at the hero. A gem boss's file says only what his gadget is and does.
+/// What the five gem bosses share: his fall pays the hero five gems, what he holds is lost with him, and he weighs
+/// his plain blows against his special move by one count.
 class GemBoss : public Boss {
+protected:
+    Loot LeavesBehind() const override { return Loot::NoPickup; }
+    Routine IE_Die(Vec2 forceVel) override { return IE_Die_104(forceVel); }
+
+    /// The chase: he leaps at a hero who is near and above him or, while his count allows it, far off; otherwise he
+    /// runs, and now and then forgets his count.
+    void DecideOnTheFloor() override;
+    /// His leap in the chase.
+    virtual void Leap() { JumpToThePlayer(); }
+
+    /// Each gem boss's file says how his moves raise and lower it. Below 0, he does not leap from afar.
+    int sameAttackCount = 0;
+};
+
+/// The gem bosses who fight bare-handed beside a gadget of their own, and take turns between a plain blow and a
+/// signal that sends the gadget at the hero. Their files say only what the gadget is and does.
+class GadgetBoss : public GemBoss {
 public:
     void Init(int slot, int weaponValue) override;
 
@@ -15,7 +32,7 @@ protected:
     static constexpr int kSignalClip = 5;
 
     /// `signalClip` is the entry of `motionOfEnemy` that his special move plays.
-    explicit GemBoss(int signalClip) : signalClip_(signalClip) {}
+    explicit GadgetBoss(int signalClip) : signalClip_(signalClip) {}
 
     /// Spawns his gadget, which binds itself to him. It is there before his intro begins.
     virtual void SetUpGadget() = 0;
@@ -28,33 +45,29 @@ protected:
 
     /// The special move: the signal to his gadget, which its clip's event carries out.
     void ShowMotionOfEnemy();
-
-    Routine IE_Die(Vec2 forceVel) override { return IE_Die_104(forceVel); }
-
-    /// 1 after a blow on the floor, one less for every signal, and back to 0 now and then as he runs.
-    int sameAttackCount = 0;
+    /// Half his leaps are signals.
+    void Leap() override { Random::OneIn(2) ? JumpToThePlayer() : ShowMotionOfEnemy(); }
 
 private:
     static constexpr float kSignalWindUp = 0.4f;
 
     void Decide() override;
-    void DecideOnTheFloor() override;
     void StrikeOrSignal();
 
     const int signalClip_;
 };
 
-/// A gem boss whose gadget binds itself to him as it is spawned, and is busy while it is `shootingON`.
+/// A gadget boss whose gadget binds itself to him as it is spawned, and is busy while it is `shootingON`.
 template <class Gadget>
-class GemBossWith : public GemBoss {
+class GadgetBossWith : public GadgetBoss {
 public:
     void Init(int slot, int weaponValue) override {
         gadget = nullptr;
-        GemBoss::Init(slot, weaponValue);
+        GadgetBoss::Init(slot, weaponValue);
     }
 
 protected:
-    using GemBoss::GemBoss;
+    using GadgetBoss::GadgetBoss;
 
     bool GadgetIsBusy() const override { return gadget && gadget->shootingON; }
 
