@@ -222,6 +222,21 @@ TEST_F(BossTest, TheArcherAnswersAHitWithGrenadesAndIsGone) {
     }
 }
 
+// A view too narrow to hold a point 12 from the hero: he takes the farthest point that he drew, and no search hangs.
+TEST_F(BossTest, TheArchersTeleportEndsInTheViewWhereNoPointIsFarEnough) {
+    Boss& boss = Meet(102);
+    WaitOutTheIntro(boss);
+    Vec2& view = Cam::instance->screenSize;
+    const Vec2 wholeView = view;
+    view.x = 1;
+    Hero().tf->SetPosition({Cam::X(), 9});
+    Hit(boss, 1);
+    view = wholeView;
+    const Vec2 chest = boss.Position() + Vec2{0, 2};
+    EXPECT_LE(std::abs(chest.x - Cam::X()), 1);
+    EXPECT_TRUE(chest.y >= 2 && chest.y <= 15) << chest.y;
+}
+
 TEST_F(BossTest, TheArchersClipShootsAtAnAngleTowardHisFaceOrAFanAndNothingElse) {
     Boss& boss = Meet(102);
     boss.StopAllRoutines();
