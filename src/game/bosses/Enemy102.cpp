@@ -20,6 +20,9 @@ constexpr int kBootsPerTier = 3;
 constexpr float kTooClose = 12;
 constexpr float kShortTeleport = 5;
 constexpr int kTeleportDraws = 20;
+// His chest no lower than this, or he would appear with his feet in the floor, and be thrown out of it.
+constexpr int kLowestTeleport = 2;
+constexpr int kHighestTeleport = 15;
 // Counted down by the loop like a stun, this is three of its ticks.
 constexpr float kPauseOfALeap = 0.25f;
 
@@ -86,7 +89,8 @@ Vec2 Enemy102::MoveAwayPositionFromThePlayer(float minDistance) {
     const float halfWidth = Cam::instance->screenSize.x;
     Vec2 best = hero;
     for (int draw = 0; draw < kTeleportDraws && Distance(hero, best) < minDistance; ++draw) {
-        const Vec2 point{Cam::X() + Random::Float(-halfWidth, halfWidth), static_cast<float>(Random::Int(2, 16))};
+        const Vec2 point{Cam::X() + Random::Float(-halfWidth, halfWidth),
+                         static_cast<float>(Random::Int(kLowestTeleport, kHighestTeleport + 1))};
         if (Distance(hero, point) > Distance(hero, best)) best = point;
     }
     return best;
