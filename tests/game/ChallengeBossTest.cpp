@@ -138,6 +138,28 @@ TEST_F(BossTest, NothingKillsAWinnerWhileHeLooksAtHisPrize) {
     }
 }
 
+// The flier drops to the floor while the hero lies dead. Once the hero lives again, he is brought back to within 5 of
+// the view at once, and keeps still for a second before he flies again.
+TEST_F(BossTest, ABossWaitsForADeadHeroAndComesBackNearTheViewASecondAfterHim) {
+    Boss& boss = Meet(100);
+    WaitOutTheIntro(boss);
+    Hero().hp = 0;
+    ASSERT_TRUE(WaitUntil([&] { return boss.rb->GravityScale() > 0 && !boss.attackingNow; }, 5));
+    boss.tf->SetPosition({Cam::X() + 60, 8});
+    ASSERT_TRUE(WaitUntil([&] { return boss.Position().y < 0.1f; }, 5));
+    WaitScaled(2);
+    EXPECT_NEAR(boss.Position().x, Cam::X() + 60, 0.01f) << "nothing moves him while the hero is dead";
+
+    Hero().hp = Hero().maxHP;
+    WaitScaled(0.05);
+    EXPECT_LE(std::abs(boss.Position().x - Cam::X()), Cam::instance->screenSize.x + 5 + 0.01f);
+    WaitScaled(0.85);
+    EXPECT_FALSE(boss.attackingNow);
+    EXPECT_GT(boss.rb->GravityScale(), 0);
+    ASSERT_TRUE(WaitUntil([&] { return boss.attackingNow; }, 2));
+    EXPECT_EQ(boss.rb->GravityScale(), 0) << "he flies again";
+}
+
 TEST_F(BossTest, TheCloakBossBorrowsHisColoursAndNeverDashesThrice) {
     const Boss& boss = Meet(100, 3);
     Hero().immortal = true;
