@@ -23,14 +23,35 @@ const std::string& Store::GetString(std::string_view key) {
 
 void Store::Set(std::string_view key, Value value) {
     const auto found = values_.find(key);
-    if (found != values_.end() && found->second == value) return;
-    changes_.insert_or_assign(std::string(key), value);
-    values_.insert_or_assign(std::string(key), std::move(value));
+    if (found == values_.end()) {
+        values_.emplace(key, value);
+    } else if (found->second == value) {
+        return;
+    } else {
+        found->second = value;
+    }
+    Remember(key, std::move(value));
+}
+
+// The game saves as it plays, a quest's progress with every hit. Once a key has been seen, that allocates nothing.
+void Store::Remember(std::string_view key, Value value) {
+    if (const auto pending = changes_.find(key); pending != changes_.end()) {
+        pending->second = std::move(value);
+    } else if (spare_.empty()) {
+        changes_.emplace(key, std::move(value));
+    } else {
+        Values::node_type node = std::move(spare_.back());
+        spare_.pop_back();
+        node.key().assign(key);
+        node.mapped() = std::move(value);
+        changes_.insert(std::move(node));
+    }
 }
 
 void Store::Flush() {
     if (changes_.empty()) return;
-    if (!backend_ || backend_->Commit(changes_)) changes_.clear();
+    if (backend_ && !backend_->Commit(changes_)) return;
+    while (!changes_.empty()) spare_.push_back(changes_.extract(changes_.begin()));
 }
 
 }  // namespace engine

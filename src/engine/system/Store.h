@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/scene/Singleton.h"
 
@@ -44,10 +45,13 @@ public:
 private:
     template <class T>
     const T* Find(std::string_view key) const;
+    void Remember(std::string_view key, Value value);
 
     Backend* backend_;
     Values values_;
     Values changes_;
+    /// The nodes of changes that have been written out, for the next ones.
+    std::vector<Values::node_type> spare_;
 };
 
 }  // namespace engine
