@@ -1,5 +1,6 @@
 #include "platform/DrawListRenderer.h"
 
+#include <malloc.h>
 #include <zstd.h>
 
 #include <algorithm>
@@ -52,7 +53,17 @@ SDL_BlendMode PremultipliedBlend() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+// The size from which an allocation gets a mapping of its own, which goes back to the system whole when it is freed.
+// This is glibc's first choice; left to itself, it would raise it to the size of each large block freed.
+constexpr int kOwnMappingFrom = 128 * 1024;
+
 }  // namespace
+
+// Each area's pages come and go with it, each of another size. Were they carved from the heap, which keeps what it
+// has once held, every new area would add to the game's memory.
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+}
 
 void DrawListRenderer::Render(const DrawList& list, const SDL_Rect& view) {
     LoadPages(list);

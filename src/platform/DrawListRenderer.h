@@ -12,7 +12,7 @@ namespace platform {
 /// Puts the engine's pictures on an SDL renderer, which must outlive it, and keeps the atlas pages that they need.
 class DrawListRenderer {
 public:
-    explicit DrawListRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit DrawListRenderer(SDL_Renderer* renderer);
 
     /// Fills the target with black and draws the list into `view`. Presenting is up to the caller.
     void Render(const engine::DrawList& list, const SDL_Rect& view);
