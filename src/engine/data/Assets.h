@@ -25,22 +25,24 @@ public:
     static std::vector<std::string> FilesIn(std::string_view folder);
 
     /// A data file, parsed once and kept.
-    static const Data& Table(const std::string& name) {
-        return Shared<Data>(name, [&] { return ReadTable(name); });
+    static const Data& Table(std::string_view name) {
+        return Shared<Data>(name, [&] { return ReadTable(std::string(name)); });
     }
 
     /// What `make` returned the first time that this type and name were asked for. Pooled copies share their
     /// clips and effects this way.
+    /// Play asks for them all the time, so finding one that is kept allocates nothing.
     template <class T, class Make>
-    static const T& Shared(const std::string& name, Make make) {
-        auto& kept = instance->shared_[{typeid(T), name}];
-        if (!kept) kept = std::shared_ptr<const T>(new T(make()));
-        return *static_cast<const T*>(kept.get());
+    static const T& Shared(std::string_view name, Make make) {
+        auto& ofType = instance->shared_[typeid(T)];
+        auto kept = ofType.find(name);
+        if (kept == ofType.end()) kept = ofType.emplace(name, std::shared_ptr<const T>(new T(make()))).first;
+        return *static_cast<const T*>(kept->second.get());
     }
 
 private:
     std::string folder_;
-    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> shared_;
+    std::map<std::type_index, std::map<std::string, std::shared_ptr<const void>, std::less<>>> shared_;
 };
 
 }  // namespace engine
