@@ -5,7 +5,7 @@
 #include <fmt/core.h>
 
 #include <array>
-#include <set>
+#include <map>
 
 #include "Allocations.h"
 #include "BareWorld.h"
