@@ -43,8 +43,8 @@ constexpr const char* kTitle = "Kolvarin The Zorrin";
 /// Each area for a minute, twice over.
 constexpr int kAreaCount = 10;
 constexpr int kMinutesOfPlay = 2 * kAreaCount;
-// A picture for every few frames: enough to hold every picture that play needs, at a tenth of the cost.
-constexpr int kFramesPerPicture = 6;
+// A picture for every few frames: enough to hold every picture that play needs, at a fraction of the cost.
+constexpr int kFramesPerPicture = 12;
 constexpr double kKibPerMib = 1024;
 constexpr double kSecondsInAMinute = 60;
 constexpr std::string_view kDrawn = "drawn";
