@@ -16,7 +16,6 @@ namespace platform::sqlite {
 class Failure : public std::runtime_error {
 public:
     Failure(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
-    int Code() const { return code_; }
     /// Another program holds the file, which says nothing about its health.
     bool IsBusy() const { return code_ == SQLITE_BUSY; }
 
