@@ -29,8 +29,6 @@ public:
     void SendEventForPlayedTheArea(int areaNumber);
     void SendDictEvent(std::string_view title, std::span<const std::string_view> dataName, std::span<const int> data);
     void SendEvent(std::string_view title);
-    /// Nothing about the account is sent.
-    void SendGpgsInfo() {}
 
 private:
     Routine IE_Start();

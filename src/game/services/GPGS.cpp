@@ -129,7 +129,6 @@ void GPGS::SavedGameLoaded(Status status, const GameServices::Bytes& bytes) {
     // The record was written as UTF-8, and its fields are checked one by one.
     const std::string text(bytes.begin(), bytes.end());
     if (status == Status::Success) CloudRecord::LoadFromString(text, allowOverwriteSavedata);
-    AnalyticsManager::instance->SendGpgsInfo();
 }
 
 void GPGS::AddScoreToLeaderBoard(int score) {
