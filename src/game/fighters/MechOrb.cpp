@@ -17,7 +17,6 @@ constexpr Vec2 kDive{0, -150};
 constexpr float kImpactHeight = 1;
 constexpr Vec2 kBounce{0, 20};
 constexpr float kBlastAbove = 1.8f;
-constexpr float kFastRise = 6;
 constexpr float kGageSeconds = 1;
 constexpr float kRestBeforeFilling = 2;
 constexpr Vec2 kHiddenShadow{0, 9999};
@@ -127,7 +126,7 @@ void MechOrb::Destroy() {
 }
 
 void MechOrb::OnCollisionEnter(const Collision& /*collision*/) {
-    if (rb->Velocity().y > kFastRise) OrbFollowing::Thump(tf->Position().x);
+    OrbFollowing::Thump(*rb);
 }
 
 }  // namespace game

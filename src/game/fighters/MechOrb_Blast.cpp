@@ -21,7 +21,6 @@ constexpr float kSpinPause = 0.2f;
 constexpr float kDropGravity = 2;
 constexpr float kDropSideways = 10;
 constexpr float kResting = 0.5f;
-constexpr float kFastRise = 6;
 
 }  // namespace
 
@@ -128,7 +127,7 @@ void MechOrb_Blast::Destroy() {
 }
 
 void MechOrb_Blast::OnCollisionEnter(const Collision& /*collision*/) {
-    if (rb->Velocity().y > kFastRise) OrbFollowing::Thump(tf->Position().x);
+    OrbFollowing::Thump(*rb);
 }
 
 }  // namespace game

@@ -37,7 +37,6 @@ constexpr float kStrikeDelay = 0.15f;
 constexpr float kStrikeSeconds = 0.5f;
 constexpr float kStrikeForce = 50;
 constexpr float kMarkerSeconds = 3;
-constexpr float kFastRise = 6;
 
 }  // namespace
 
@@ -185,7 +184,7 @@ void MechOrb_LightningBall::Destroy() {
 }
 
 void MechOrb_LightningBall::OnCollisionEnter(const Collision& /*collision*/) {
-    if (rb->Velocity().y > kFastRise) OrbFollowing::Thump(tf->Position().x);
+    OrbFollowing::Thump(*rb);
 }
 
 }  // namespace game

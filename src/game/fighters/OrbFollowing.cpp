@@ -13,6 +13,7 @@ namespace {
 constexpr float kFollowShare = 0.1f;
 constexpr float kAimMargin = -2;
 constexpr float kAimRate = 5;
+constexpr float kFastRise = 6;
 
 }  // namespace
 
@@ -37,8 +38,9 @@ float TurnedToward(float from, float to, float share) {
     return from + DeltaAngle(from, to) * Clamp01(share);
 }
 
-void Thump(float x) {
-    Impacts::MarkGround(x);
+void Thump(const Rigidbody& orb) {
+    if (orb.Velocity().y <= kFastRise) return;
+    Impacts::MarkGround(orb.tf->Position().x);
     Audio::Play(Sfx::GroundThump);
     Cam::Shake(0.1f, 0.2f);
 }

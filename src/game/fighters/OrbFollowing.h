@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/physics/Rigidbody.h"
 #include "game/Game.h"
 
 /// What the hero's companion orbs share: where they rest beside him, and the thump of a fast contact.
@@ -19,7 +20,8 @@ std::optional<float> Aim(Transform& orb);
 /// `from` turned toward `to` by a share of the way, the short way round.
 float TurnedToward(float from, float to, float share);
 
-/// The floor mark, the dust, the debris, the thud and the small shake of an orb that strikes something rising.
-void Thump(float x);
+/// The floor mark, the dust, the debris, the thud and the small shake of an orb that strikes something while it
+/// rises fast; a slower touch makes none.
+void Thump(const Rigidbody& orb);
 
 }  // namespace game::OrbFollowing
