@@ -1,6 +1,5 @@
 #include "content/fighters/Hero.h"
 
-#include "content/attacks/AttackParts.h"
 #include "content/fighters/FighterBody.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/core/GM.h"

@@ -1,16 +1,12 @@
 #include "game/fighters/MechOrb_LightningBall.h"
 
 #include "engine/physics/Collider.h"
-#include "game/core/AllObjectsInfo.h"
 #include "game/core/Audio.h"
-#include "game/core/Calc.h"
-#include "game/core/Cam.h"
 #include "game/core/GM.h"
 #include "game/core/Generator.h"
 #include "game/core/Impacts.h"
 #include "game/core/YieldInstructionCache.h"
 #include "game/core/data/Sprites.h"
-#include "game/enemies/EnemySelecter.h"
 #include "game/fighters/OrbFollowing.h"
 #include "game/fighters/Player.h"
 

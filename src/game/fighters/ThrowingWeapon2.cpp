@@ -2,7 +2,6 @@
 
 #include "game/core/Audio.h"
 #include "game/core/Calc.h"
-#include "game/core/YieldInstructionCache.h"
 #include "game/fighters/Player.h"
 
 namespace game {

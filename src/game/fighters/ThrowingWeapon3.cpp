@@ -5,7 +5,6 @@
 #include "game/core/Cam.h"
 #include "game/core/Generator.h"
 #include "game/core/Pool.h"
-#include "game/core/YieldInstructionCache.h"
 #include "game/fighters/WeaponAbility.h"
 
 namespace game {

@@ -1,7 +1,6 @@
 #include "game/screens/DeadScreenForHiddenBoss.h"
 
 #include "game/core/GM.h"
-#include "game/screens/CanvasList.h"
 #include "game/screens/LanguageData.h"
 #include "game/services/AdMobCtrl.h"
 #include "game/services/TimeReward.h"

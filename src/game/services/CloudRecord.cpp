@@ -1,6 +1,5 @@
 #include "game/services/CloudRecord.h"
 
-#include <fmt/core.h>
 
 #include <algorithm>
 #include <charconv>

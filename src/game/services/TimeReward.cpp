@@ -7,7 +7,6 @@
 #include "game/core/GM.h"
 #include "game/core/Pool.h"
 #include "game/core/Saved.h"
-#include "game/core/YieldInstructionCache.h"
 #include "game/core/data/Sprites.h"
 #include "game/fighters/Player.h"
 #include "game/screens/CanvasList.h"
