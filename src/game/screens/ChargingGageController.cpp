@@ -36,7 +36,7 @@ void ChargingGageController::Init() {
     StopAllRoutines();
     HideGage();
     DrawChargingGage();
-    CO_DecreaseChargingGage = StartRoutine(IE_DecreaseChargingGage());
+    StartRoutine(IE_DecreaseChargingGage());
 }
 
 void ChargingGageController::AddChargingGage() {
@@ -86,7 +86,6 @@ Routine ChargingGageController::IE_DecreaseChargingGage() {
         --chargingGage;
         DrawChargingGage();
     }
-    CO_DecreaseChargingGage = {};
 }
 
 // The charge stays until the special is over. Its first look comes a step later, since the spear's spin calls

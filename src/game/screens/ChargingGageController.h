@@ -35,7 +35,6 @@ private:
 
     int currentUnlockedHelmNumber = 0;
     RoutineHandle CO_Reset;
-    RoutineHandle CO_DecreaseChargingGage;
     RoutineHandle CO_ChargingReady;
 };
 
