@@ -40,8 +40,7 @@ Store::Values Database::Read(const fs::path& file) {
     const sqlite::Connection connection = Connect(file, unfinished ? "mode=rw" : "mode=ro&immutable=1");
     sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
-    Statement check(connection.get(), "PRAGMA quick_check");
-    if (!check.Step() || check.Text(0) != "ok") throw DatabaseError(SQLITE_CORRUPT, "the file is damaged");
+    CheckIntact(connection.get());
 
     // A run that was killed in its first moments may not have made the table yet.
     if (!Statement(connection.get(), "SELECT 1 FROM sqlite_master").Step()) return {};

@@ -77,8 +77,7 @@ void DesktopGameServices::SignIn(std::function<void(bool success)> done) {
     } else {
         // The tables are made while the folder can be written. In one that cannot, an existing file still reads.
         signedIn_ = Try("be opened", [](sqlite3* database) {
-            Statement check(database, "PRAGMA quick_check");
-            if (!check.Step() || check.Text(0) != "ok") throw Failure(SQLITE_CORRUPT, "the file is damaged");
+            CheckIntact(database);
             if (!Statement(database, "SELECT 1 FROM sqlite_master WHERE name = 'scores'").Step()) {
                 Execute(database, "PRAGMA journal_mode = DELETE");
                 Execute(database, kTables);

@@ -80,4 +80,9 @@ std::vector<std::uint8_t> Statement::Bytes(int column) {
     return {bytes, bytes + sqlite3_column_bytes(statement_, column)};
 }
 
+void CheckIntact(sqlite3* database) {
+    Statement check(database, "PRAGMA quick_check");
+    if (!check.Step() || check.Text(0) != "ok") throw Failure(SQLITE_CORRUPT, "the file is damaged");
+}
+
 }  // namespace platform::sqlite

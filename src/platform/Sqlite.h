@@ -62,4 +62,7 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
+/// Throws unless the file passes SQLite's quick check of its pages and indices.
+void CheckIntact(sqlite3* database);
+
 }  // namespace platform::sqlite
