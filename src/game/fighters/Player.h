@@ -81,7 +81,7 @@ private:
     void MeleeSwipe(WeaponFamily family);
     void BowSwipe();
     void StaffSwipe();
-    void BasicSwipeAttack();
+    void SwipeAlong(Vec2 direction, float speed, Kolvarin::State blow);
     void ShootThrowingWeapon(Vec2 direction);
     void ShootAnArrow(int angle, int zoneKind);
 

@@ -74,7 +74,7 @@ void Player::MeleeSwipe(WeaponFamily family) {
     ChargingGageController& gauge = *ChargingGageController::instance;
     const Vec2 direction = TouchEvent::instance->SwipeDirection();
     if (!gauge.isReady || family == WeaponFamily::BareHands) {
-        BasicSwipeAttack();
+        SwipeAlong(direction, kSwipeSpeed, Kolvarin::SwipeAttack);
     } else if (Throws(family)) {
         gauge.ImmediatelyReset();
         velocityForSwipeAttack = direction;
@@ -86,11 +86,7 @@ void Player::MeleeSwipe(WeaponFamily family) {
         const bool spear = family == WeaponFamily::Spear;
         if (spear) gauge.Reset();
         rb->SetMaterial(kNoGrip);
-        velocityForSwipeAttack = direction * (spear ? kSpearSpinSpeed : kSwipeSpeed);
-        at->Play(Kolvarin::SpecialMotionZero, 0);
-        FaceRight(direction.x >= 0);
-        ShowAttackZone(Zone::CircleCol);
-        Audio::Play(Sfx::Swipe);
+        SwipeAlong(direction, spear ? kSpearSpinSpeed : kSwipeSpeed, Kolvarin::SpecialMotionZero);
     }
     attackingNow = true;
 }
@@ -118,10 +114,10 @@ void Player::StaffSwipe() {
     attackingNow = true;
 }
 
-void Player::BasicSwipeAttack() {
-    const Vec2 direction = TouchEvent::instance->SwipeDirection();
-    velocityForSwipeAttack = direction * kSwipeSpeed;
-    at->Play(Kolvarin::SwipeAttack, 0);
+// He flies along the swipe, facing its way, with the circle zone round him.
+void Player::SwipeAlong(Vec2 direction, float speed, Kolvarin::State blow) {
+    velocityForSwipeAttack = direction * speed;
+    at->Play(blow, 0);
     FaceRight(direction.x >= 0);
     ShowAttackZone(Zone::CircleCol);
     Audio::Play(Sfx::Swipe);
