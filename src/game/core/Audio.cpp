@@ -110,13 +110,4 @@ void Audio::SfxSwitch(std::string_view position) {
     Switch(MixerGroup::Sfx, Saved::SfxVol, position);
 }
 
-void Audio::AllStopLoopSfx() {
-    for (AudioSource& source : instance->sfxLoop_) source.Stop();
-    AllPauseLoopSfx(false);
-}
-
-void Audio::AllPauseLoopSfx(bool pause) {
-    for (AudioSource& source : instance->sfxLoop_) source.SetMute(pause);
-}
-
 }  // namespace game

@@ -40,9 +40,6 @@ public:
     static void MusicSwitch(std::string_view position);
     static void SfxSwitch(std::string_view position);
 
-    static void AllStopLoopSfx();
-    static void AllPauseLoopSfx(bool pause);
-
     static AudioSource& Source(Sfx sound) { return instance->sfx_.at(static_cast<std::size_t>(sound)); }
     static AudioSource& Source(UiSound sound) { return instance->ui_.at(static_cast<std::size_t>(sound)); }
     static AudioSource& Source(LoopSound sound) { return instance->sfxLoop_.at(static_cast<std::size_t>(sound)); }
