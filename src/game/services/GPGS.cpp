@@ -32,13 +32,7 @@ std::string Description() {
 
 void GPGS::Start() {
     if (Saved::NoGPGS.IsSet()) return ShowResultMyRank();
-    Init();
     LoginGPGS();
-}
-
-// The desktop's client needs no set-up of its own.
-void GPGS::Init() {
-    GPGSLogin = false;
 }
 
 void GPGS::LoginGPGS() {
@@ -52,7 +46,6 @@ Routine GPGS::StartLogin() {
 }
 
 void GPGS::LoginCallBackGPGS(bool result) {
-    GPGSLogin = result;
     if (!result) {
         Saved::NoGPGS.Set(1);
         boardAsked_ = false;
@@ -96,11 +89,7 @@ std::optional<std::string> GPGS::GetIdGPGS() {
 
 // Each request keeps its own mode, so that a read asked for while a write is on its way stays a read.
 void GPGS::SaveCloud(bool saveSwitch) {
-    connecting = true;
-    if (!Client().IsSignedIn()) {
-        connecting = false;
-        return;
-    }
+    if (!Client().IsSignedIn()) return;
     Client().OpenSnapshot(std::string(CloudRecord::kSnapshotName),
                           [saveSwitch](Status status, const GameServices::Snapshot& snapshot) {
                               instance->SavedGameOpened(saveSwitch, status, snapshot);
@@ -120,12 +109,10 @@ void GPGS::SavedGameOpened(bool saving, Status status, const GameServices::Snaps
 }
 
 void GPGS::SavedGameWritten(Status status) {
-    connecting = false;
     if (status != Status::Success) Log::Error("The progress could not be saved to the game's services.");
 }
 
 void GPGS::SavedGameLoaded(Status status, const GameServices::Bytes& bytes) {
-    connecting = false;
     // The record was written as UTF-8, and its fields are checked one by one.
     const std::string text(bytes.begin(), bytes.end());
     if (status == Status::Success) CloudRecord::LoadFromString(text, allowOverwriteSavedata);
@@ -134,9 +121,7 @@ void GPGS::SavedGameLoaded(Status status, const GameServices::Bytes& bytes) {
 void GPGS::AddScoreToLeaderBoard(int score) {
     if (!Client().IsSignedIn()) return;
     Client().ReportScore(leaderBoardID, score, [](bool success) {
-        if (!success) return;
-        instance->AddScoreToLeaderBoardSuccessedSwitch = true;
-        instance->ShowResultMyRank();
+        if (success) instance->ShowResultMyRank();
     });
 }
 
@@ -159,7 +144,6 @@ void GPGS::ShowResultMyRank() {
 void GPGS::ShowResultMyRankCallback(const std::optional<Row>& own) {
     Label& label = *CanvasList::instance->TXT_PlayerRank;
     if (own) {
-        GetMyScoreSuccessedSwitch = true;
         label.text = std::to_string(own->rank);
     } else {
         label.text = Client().IsSignedIn() ? kNoRank : kNotLoggedIn;
@@ -169,7 +153,6 @@ void GPGS::ShowResultMyRankCallback(const std::optional<Row>& own) {
 void GPGS::ShowLeaderboard() {
     if (!Client().IsSignedIn()) {
         boardAsked_ = true;
-        Init();
         LoginGPGS();
         return;
     }

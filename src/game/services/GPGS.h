@@ -25,14 +25,9 @@ public:
     /// After a sign-in by another account than the one before, until the next sign-in: what the record and the
     /// leaderboard bring replaces the stored values even where it is lower.
     bool allowOverwriteSavedata = false;
-    bool GPGSLogin = false;
-    bool connecting = false;
-    bool AddScoreToLeaderBoardSuccessedSwitch = false;
-    bool GetMyScoreSuccessedSwitch = false;
 
     void Start() override;
 
-    void Init();
     void LoginGPGS();
     void LoginCallBackGPGS(bool result);
     /// Forgets the progress of the account that played before.
