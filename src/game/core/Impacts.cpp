@@ -44,4 +44,11 @@ std::optional<Vec2> BeamStrikesTheFloor(Vec2 from, Vec2 direction) {
     return floor;
 }
 
+void HardBounce(float x, float lowestPitch, float highestPitch) {
+    MarkGround(x, 0);
+    Audio::PlaySFX(Sfx::Scrape, lowestPitch, highestPitch);
+    Audio::PlaySFX(Sfx::GroundThump, lowestPitch, highestPitch);
+    Cam::Shake(0.1f, 0.3f);
+}
+
 }  // namespace game::Impacts

@@ -23,4 +23,8 @@ void SmashGround(float x, float dustHeight = 0.2f);
 /// that is in the view or a little beyond it, so that a beam which leaves the view still strikes something.
 std::optional<Vec2> BeamStrikesTheFloor(Vec2 from, Vec2 direction);
 
+/// The crack, the dust, the scrape, the thud and the shake of something heavy bouncing hard off the floor at x,
+/// with its sounds pitched between these.
+void HardBounce(float x, float lowestPitch, float highestPitch);
+
 }  // namespace game::Impacts

@@ -64,12 +64,7 @@ void Player::CheckTheWallForChargingSpinAttack() {
         rb->SetVelocityY(-std::abs(velocity.y));
     } else if (Position().y < kSpinHeight) {
         tf->SetPosition({Position().x, kSpinHeight});
-        if (velocity.y < kHardSpinFall) {
-            Impacts::MarkGround(Position().x, 0);
-            Audio::PlaySFX(Sfx::Scrape, 0.9f, 1.1f);
-            Audio::PlaySFX(Sfx::GroundThump, 0.9f, 1.1f);
-            Cam::Shake(0.1f, 0.3f);
-        }
+        if (velocity.y < kHardSpinFall) Impacts::HardBounce(Position().x, 0.9f, 1.1f);
         rb->SetVelocityY(std::abs(velocity.y));
     }
 

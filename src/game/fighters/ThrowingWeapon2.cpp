@@ -2,6 +2,7 @@
 
 #include "game/core/Audio.h"
 #include "game/core/Calc.h"
+#include "game/core/Impacts.h"
 #include "game/fighters/Player.h"
 
 namespace game {
@@ -77,7 +78,7 @@ void ThrowingWeapon2::BounceGround() {
     if (tf->Position().y >= kBounceBelow) return;
     const Vec2 velocity = rb->Velocity();
     if (velocity.y < kHardBounce) {
-        HitTheFloor(tf->Position().x, 0.95f, 1);
+        Impacts::HardBounce(tf->Position().x, 0.95f, 1);
         ++bounceCount;
         SCRT_AttackInfo->power = HitPower();
     }

@@ -4,6 +4,7 @@
 #include "game/core/Calc.h"
 #include "game/core/Cam.h"
 #include "game/core/Generator.h"
+#include "game/core/Impacts.h"
 #include "game/core/Pool.h"
 #include "game/fighters/WeaponAbility.h"
 
@@ -51,7 +52,7 @@ bool ThrowingWeapon3::CheckBounce() {
         }
     } else if (at.y < kLowest) {
         if (rb->Velocity().y < kHardBounce) {
-            HitTheFloor(at.x, 0.9f, 1.1f);
+            Impacts::HardBounce(at.x, 0.9f, 1.1f);
             landed = dropOn;
         }
         tf->SetPosition({at.x, kBounceHeight});

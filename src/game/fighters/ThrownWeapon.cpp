@@ -1,9 +1,7 @@
 #include "game/fighters/ThrownWeapon.h"
 
 #include "game/core/Audio.h"
-#include "game/core/Cam.h"
 #include "game/core/Generator.h"
-#include "game/core/Impacts.h"
 #include "game/core/YieldInstructionCache.h"
 #include "game/core/data/Sprites.h"
 #include "game/fighters/Player.h"
@@ -76,13 +74,6 @@ void ThrownWeapon::Fly() {
     if (playSoundWhooshDelayTime >= 0) return;
     Audio::Play(Sfx::Swipe);
     playSoundWhooshDelayTime = kWhooshSeconds;
-}
-
-void ThrownWeapon::HitTheFloor(float x, float lowestPitch, float highestPitch) {
-    Impacts::MarkGround(x, 0);
-    Audio::PlaySFX(Sfx::Scrape, lowestPitch, highestPitch);
-    Audio::PlaySFX(Sfx::GroundThump, lowestPitch, highestPitch);
-    Cam::Shake(0.1f, 0.3f);
 }
 
 void ThrownWeapon::PullTowardTheHand(Rigidbody& rb, Vec2 hand, float speed) {

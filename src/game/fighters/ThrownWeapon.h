@@ -35,8 +35,6 @@ protected:
 
     /// Each step of the flight: the whoosh, and the record that a hit box would read now.
     void Fly();
-    /// The dust, crack and thud of a hard bounce at x, with these pitches of its sounds.
-    static void HitTheFloor(float x, float lowestPitch, float highestPitch);
     void Vanish();
 
     Transform* inHand = nullptr;
