@@ -9,7 +9,9 @@ namespace drive {
 namespace {
 
 using testing::AllOf;
+using testing::ContainsRegex;
 using testing::HasSubstr;
+using testing::Not;
 using testing::ThrowsMessage;
 
 std::string Drive(const std::string& script, const SessionSettings& settings = {}) {
@@ -68,6 +70,27 @@ TEST(Driver, ABadLineIsAnErrorThatNamesIt) {
     for (const std::string line : lines) {
         EXPECT_THAT([&] { run(line); }, ThrowsMessage<DriveError>(HasSubstr("line 2 (" + line + ")")));
     }
+}
+
+// From a fresh save, through the first hint, the end screens, the popups and the equipment panel, by touches alone.
+TEST(Driver, ACampaignPlaysOnThroughTheMenusAndTellsEachMilestone) {
+    const std::string out = Drive("launch\ncampaign 0.2\nreport\n");
+    EXPECT_THAT(out, HasSubstr("first game over after"));
+    EXPECT_THAT(out, HasSubstr("weapon 1 won (Abandoned Sword)"));
+    EXPECT_THAT(out, HasSubstr("area 2 opened"));
+    EXPECT_THAT(out, HasSubstr("boss 100: beaten"));
+    EXPECT_THAT(out, Not(HasSubstr("STUCK")));
+    EXPECT_THAT(out, AllOf(HasSubstr(R"("state":"title")"), HasSubstr(R"("errors":0)")));
+    EXPECT_THAT(out, ContainsRegex(R"("selectedWeaponID":[1-9])"));
+}
+
+// Past the first lesson, a hero who stands still must soon fall.
+TEST(Driver, AHeroLeftAloneDiesWithinTwoMinutes) {
+    const std::string out =
+        Drive("set firstPlay 4\nlaunch\npress TapToStart\nwait 0.7\npress PlayTheArea\nidle 1800\n");
+    const std::string lived = "the hero lived ";
+    ASSERT_THAT(out, HasSubstr(lived));
+    EXPECT_LT(std::stod(out.substr(out.find(lived) + lived.size())), 120) << out;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "content/DevelopmentAids.h"
+#include "drive/Campaign.h"
 #include "drive/Monkey.h"
 #include "drive/Report.h"
 #include "drive/Shortcuts.h"
@@ -119,6 +120,10 @@ constexpr Command kCommands[] = {
     {"aid", "log|id|speed", "Put up the on-screen log, the device's id or the speed test", Needs::Title, Aid},
     {"bot", "SECONDS", "Play by touches, like a fair player", Needs::Title,
      [](Line& line) { Bot(line.session).Play(line.words.Seconds()); }},
+    {"campaign", "HOURS", "Play on by touches alone, menus too, and print each milestone", Needs::Title,
+     [](Line& line) { RunCampaign(line.session, line.words.Seconds(), line.out); }},
+    {"idle", "SCORE", "In a game, play up to a score, then touch nothing and tell how long the hero lives",
+     Needs::Title, [](Line& line) { RunIdleTrial(line.session, line.words.Int(0, 1'000'000'000), line.out); }},
     {"monkey", "SECONDS", "Tap, drag and press back at random", Needs::Start,
      [](Line& line) { RunMonkey(line.session, line.words.Seconds()); }},
     {"shot", "FILE.png", "Take a screenshot", Needs::Start,

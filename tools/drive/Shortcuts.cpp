@@ -44,6 +44,11 @@ Vec2 HeroCentre() {
     return Player::instance->TF_CenterBone->Position();
 }
 
+void LeaveTheGame() {
+    LeaveTheTitle();
+    GM::instance->Init();
+}
+
 void StartArea(int number) {
     LeaveTheTitle();
     Saved::selectedAreaID.Set(number - 1);

@@ -22,5 +22,7 @@ void StartBoss(int stage);
 /// The kinds that need a target are given the hero.
 void Spawn(game::Kind kind, engine::Vec2 position, std::span<const float> values = {});
 void SetImmortal(bool immortal);
+/// What closing the game and opening it again would do: back to the title, whatever was going on.
+void LeaveTheGame();
 
 }  // namespace drive

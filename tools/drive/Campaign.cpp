@@ -1,0 +1,395 @@
+#include "drive/Campaign.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "drive/Report.h"
+#include "drive/Shortcuts.h"
+#include "drive/bot/Bot.h"
+#include "game/core/AllObjectsInfo.h"
+#include "game/core/Calc.h"
+#include "game/core/GM.h"
+#include "game/core/HiddenLevelController.h"
+#include "game/core/WeaponFamily.h"
+#include "game/fighters/Player.h"
+#include "game/screens/EquipList.h"
+
+namespace drive {
+namespace {
+
+using namespace game;
+using engine::Time;
+
+/// Longer than any fair game, so one that lasts this long is reported as stuck.
+constexpr double kLongestGame = 3600;
+/// For the boss of a challenge to come on.
+constexpr double kLongestWait = 30;
+/// What a menu takes to come to rest after a touch.
+constexpr double kMenuSeconds = 0.7;
+/// The popups of the title come a moment after it.
+constexpr double kPopupSeconds = 1.5;
+constexpr double kSecondsAnHour = 3600;
+constexpr int kMostPansPassed = 100;
+constexpr int kFamilyCount = 6;
+
+constexpr std::string_view kTabs[kEquipKindCount] = {"WeaponTab", "HelmTab", "BracersTab", "BootsTab", "CloakTab"};
+constexpr std::string_view kKindNames[kEquipKindCount] = {"weapon", "helm", "bracers", "boots", "cloak"};
+constexpr std::string_view kFamilyNames[] = {"bare hands", "sword", "axe", "spear", "hammer", "bow", "staff"};
+
+int Number(Foe boss) {
+    return static_cast<int>(boss);
+}
+
+std::string Clock(double seconds) {
+    const auto whole = static_cast<long>(seconds);
+    return fmt::format("{}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
+}
+
+/// What the save says has been won.
+struct Progress {
+    int areas = 0;
+    std::array<int, kEquipKindCount> equipment{};
+    int gemBossesBeaten = 0;
+
+    static Progress Now(int gemBossesBeaten) {
+        Progress progress{.areas = Saved::currentUnlockedAreaNumber.Get() + 1, .gemBossesBeaten = gemBossesBeaten};
+        for (int kind = 0; kind < kEquipKindCount; ++kind) {
+            progress.equipment[kind] = EquipList(EquipKind{kind}).Unlocked().Get();
+        }
+        return progress;
+    }
+
+    bool AllWon() const {
+        for (int kind = 0; kind < kEquipKindCount; ++kind) {
+            if (equipment[kind] < EquipList(EquipKind{kind}).Count() - 1) return false;
+        }
+        return areas == kAreaCount;
+    }
+};
+
+struct Average {
+    double total = 0;
+    int count = 0;
+
+    void Add(double value) {
+        total += value;
+        ++count;
+    }
+    double Value() const { return count > 0 ? total / count : 0; }
+};
+
+struct Game {
+    /// The area, or the boss of a challenge.
+    int area = 0;
+    std::optional<Foe> boss;
+    bool won = false;
+    double seconds = 0;
+    int score = 0;
+    WeaponFamily family{};
+};
+
+class Campaign {
+public:
+    Campaign(Session& session, std::ostream& out)
+        : session_(session), out_(out), bot_(session), start_(Time::RealNow()), progress_(Progress::Now(0)) {}
+
+    void Run(double hours) {
+        out_ << fmt::format("{:>9}  {:>5}  {}\n", "time", "game", "milestone");
+        while (Now() < hours * kSecondsAnHour && !stuck_) {
+            Settle();
+            CollectQuests();
+            if (!TryAChallenge()) PlayTheArea();
+            NoteProgress();
+        }
+        Summarise();
+    }
+
+private:
+    double Now() const { return Time::RealNow() - start_; }
+
+    void Note(const std::string& what) {
+        out_ << fmt::format("{:>9}  {:>5}  {}\n", Clock(Now()), games_.size(), what);
+        news_.push_back(Now());
+    }
+
+    static bool Pressable(std::string_view control) { return Has(Session::Controls(), control); }
+    static bool Has(const std::vector<std::string>& controls, std::string_view control) {
+        return std::ranges::find(controls, control) != controls.end();
+    }
+
+    void PressAndRest(std::string_view control) {
+        session_.Press(control);
+        session_.Wait(kMenuSeconds);
+    }
+
+    // Whatever the title holds up, a popup or a panel that a game left open, is closed first.
+    void Settle() {
+        session_.WaitUntil([&] { return CurrentState() == State::Title; }, kPopupSeconds);
+        for (int tries = 0; tries < kMostPansPassed; ++tries) {
+            session_.Wait(kPopupSeconds);
+            const std::vector<std::string> controls = Session::Controls();
+            if (Has(controls, "TapToStart")) return;
+            const auto closer = std::ranges::find_if(controls, [](const std::string& control) {
+                return control.ends_with("Close") || control.ends_with("Back");
+            });
+            if (closer == controls.end())
+                session_.Back();
+            else
+                session_.Press(*closer);
+        }
+        Stuck("the title never came back");
+    }
+
+    void CollectQuests() {
+        for (int slot = 0; slot < kQuestSlotCount; ++slot) {
+            const std::string control = fmt::format("QuestReward{}", slot);
+            if (!Pressable(control)) continue;
+            PressAndRest(control);
+            Settle();
+        }
+    }
+
+    /// The newest piece of armour is the best one, and the carousel shows which pieces are still locked. A new weapon
+    /// is tried once; then he takes the newest of the family that has served him best.
+    int Wanted(EquipKind kind, bool forAnArea) const {
+        const int newest = EquipList(kind).Unlocked().Get();
+        if (kind != EquipKind::Weapon || (forAnArea && newest != triedWeapon_)) return newest;
+        int wanted = newest;
+        double best = -1;
+        for (int id = newest; id > 0 && id > newest - kFamilyCount; --id) {
+            const auto found = familyScores_.find(Calc::KindOfWeapon(id));
+            if (found == familyScores_.end() || found->second.Value() <= best) continue;
+            best = found->second.Value();
+            wanted = id;
+        }
+        return wanted;
+    }
+
+    void WearTheBest(bool forAnArea) {
+        std::vector<int> kinds;
+        for (int kind = 0; kind < kEquipKindCount; ++kind) {
+            const EquipList list(EquipKind{kind});
+            if (list.Selected().Get() != Wanted(EquipKind{kind}, forAnArea)) kinds.push_back(kind);
+        }
+        for (const int kind : kinds) {
+            // Putting a piece on closes the panel.
+            if (!Pressable(kTabs[kind])) {
+                if (!Pressable("Equip")) return;
+                PressAndRest("Equip");
+            }
+            PressAndRest(kTabs[kind]);
+            if (BringPan(Wanted(EquipKind{kind}, forAnArea))) PressAndRest("SelectTheEquip");
+        }
+        if (Pressable("EquipBack")) PressAndRest("EquipBack");
+    }
+
+    /// Presses the farthest pan in the direction of the one wanted until that one rests in the middle.
+    bool BringPan(int wanted) {
+        const std::string name = fmt::format("Item{}", wanted);
+        for (int presses = 0; presses < kMostPansPassed; ++presses) {
+            if (Pressable(name)) {
+                PressAndRest(name);
+                return true;
+            }
+            int farthest = -1;
+            for (const std::string& control : Session::Controls()) {
+                if (!control.starts_with("Item")) continue;
+                const int pan = std::stoi(control.substr(4));
+                if (farthest < 0 || std::abs(pan - wanted) < std::abs(farthest - wanted)) farthest = pan;
+            }
+            if (farthest < 0) return false;
+            PressAndRest(fmt::format("Item{}", farthest));
+        }
+        return false;
+    }
+
+    /// Each challenge on offer is tried once between two games in an area.
+    bool TryAChallenge() {
+        for (const std::string& control : Session::Controls()) {
+            if (!control.ends_with("Challenge") || tried_.contains(control) || absent_.contains(control)) continue;
+            tried_.insert(control);
+            WearTheBest(false);
+            if (!Pressable(control)) return false;
+            session_.Press(control);
+            Play(control);
+            return true;
+        }
+        tried_.clear();
+        return false;
+    }
+
+    void PlayTheArea() {
+        WearTheBest(true);
+        PressAndRest("TapToStart");
+        if (!Pressable("PlayTheArea")) return Stuck("the area selector has no play button");
+        session_.Press("PlayTheArea");
+        Play("PlayTheArea");
+    }
+
+    void Play(const std::string& control) {
+        if (!session_.WaitUntil([] { return CurrentState() != State::Title; }, kPopupSeconds)) {
+            return Stuck("the game did not begin");
+        }
+        const Progress before = Progress::Now(gemBossesBeaten_);
+        const int clearedGemBoss = Saved::currentClearedGemBoss.Get();
+        Game game{.area = AllAreasInfo::areaNumber,
+                  .boss = HiddenLevelController::instance->kindOfHiddenStage,
+                  .family = Player::instance->GetKindOfWeaponNumber()};
+        const double began = Now();
+        bool someoneCame = false;
+        while (CurrentState() != State::Title) {
+            bot_.Act();
+            game.score = std::max(game.score, GM::instance->score);
+            if (Now() - began > kLongestGame) return Stuck("a game never ended");
+            // A player who is left alone on the field gives up, and starts the game again.
+            someoneCame = someoneCame || std::ranges::any_of(AllObjectsInfo::enemy, &Enemy::IsAlive);
+            if (!someoneCame && Now() - began > kLongestWait) {
+                Note(fmt::format("FAULT: nobody came to the fight ({}), so the game was started again", control));
+                absent_.insert(control);
+                LeaveTheGame();
+            }
+        }
+        game.seconds = Now() - began;
+        if (game.boss && Saved::currentClearedGemBoss.Get() != clearedGemBoss) ++gemBossesBeaten_;
+        const Progress after = Progress::Now(gemBossesBeaten_);
+        game.won = after.gemBossesBeaten > before.gemBossesBeaten || after.equipment != before.equipment;
+        games_.push_back(game);
+        if (!game.boss) LearnFrom(game);
+        if (games_.size() == 1) {
+            out_ << fmt::format("{:>9}  {:>5}  first game over after {} s, with {} points\n", Clock(Now()), 1,
+                                Round(game.seconds), game.score);
+        }
+    }
+
+    /// Later areas score more whatever the weapon, so a score counts against the mean of its area.
+    void LearnFrom(const Game& game) {
+        Average& area = areaScores_[game.area];
+        area.Add(game.score);
+        familyScores_[game.family].Add(area.Value() > 0 ? game.score / area.Value() : 1);
+        triedWeapon_ = Saved::selectedWeaponID.Get();
+    }
+
+    void NoteProgress() {
+        const Progress now = Progress::Now(gemBossesBeaten_);
+        for (int area = progress_.areas + 1; area <= now.areas; ++area) Note(fmt::format("area {} opened", area));
+        for (int kind = 0; kind < kEquipKindCount; ++kind) {
+            const EquipList list(EquipKind{kind});
+            for (int id = progress_.equipment[kind] + 1; id <= now.equipment[kind]; ++id) {
+                Note(fmt::format("{} {} won ({})", kKindNames[kind], id, list[id].name));
+            }
+        }
+        if (now.gemBossesBeaten > progress_.gemBossesBeaten) {
+            Note(fmt::format("gem boss {} beaten", Number(games_.back().boss.value_or(Foe{}))));
+        }
+        if (!progress_.AllWon() && now.AllWon()) Note("everything won");
+        progress_ = now;
+    }
+
+    void Stuck(const std::string& why) {
+        Note("STUCK: " + why + ": " + Report());
+        stuck_ = true;
+    }
+
+    static long Round(double value) { return std::lround(value); }
+
+    void Summarise() const {
+        out_ << fmt::format("\n{} games in {} of game time\n", games_.size(), Clock(Now()));
+        SummariseAreas();
+        SummariseBosses();
+        SummariseFamilies();
+        SummariseHours();
+    }
+
+    void SummariseAreas() const {
+        std::map<int, std::pair<Average, Average>> areas;
+        for (const Game& game : games_) {
+            if (game.boss) continue;
+            areas[game.area].first.Add(game.seconds);
+            areas[game.area].second.Add(game.score);
+        }
+        for (const auto& [area, averages] : areas) {
+            out_ << fmt::format("area {}: {} games, {:.0f} s and {:.0f} points on average\n", area,
+                                averages.first.count, averages.first.Value(), averages.second.Value());
+        }
+    }
+
+    void SummariseBosses() const {
+        std::map<int, std::pair<int, int>> bosses;
+        for (const Game& game : games_) {
+            if (!game.boss) continue;
+            auto& [tries, wins] = bosses[Number(*game.boss)];
+            ++tries;
+            wins += game.won;
+        }
+        for (const auto& [boss, tally] : bosses) {
+            out_ << fmt::format("boss {}: beaten {} times in {}\n", boss, tally.second, tally.first);
+        }
+    }
+
+    // Scores are compared with the mean of the same area, for later areas score more whatever the weapon.
+    void SummariseFamilies() const {
+        std::map<WeaponFamily, Average> families;
+        for (const Game& game : games_) {
+            const double area = areaScores_.at(game.area).Value();
+            if (!game.boss && area > 0) families[game.family].Add(game.score / area);
+        }
+        for (const auto& [family, average] : families) {
+            out_ << fmt::format("{}: {} games, {:.2f} of the area's mean score\n",
+                                kFamilyNames[static_cast<int>(family)], average.count, average.Value());
+        }
+    }
+
+    void SummariseHours() const {
+        const int hours = static_cast<int>(Now() / kSecondsAnHour);
+        std::vector<int> empty;
+        for (int hour = 0; hour < hours; ++hour) {
+            const bool anything = std::ranges::any_of(news_, [&](double when) {
+                return when >= hour * kSecondsAnHour && when < (hour + 1) * kSecondsAnHour;
+            });
+            if (!anything) empty.push_back(hour + 1);
+        }
+        out_ << "hours that brought nothing new:";
+        for (const int hour : empty) out_ << ' ' << hour;
+        out_ << (empty.empty() ? " none\n" : "\n");
+    }
+
+    Session& session_;
+    std::ostream& out_;
+    Bot bot_;
+    double start_;
+    Progress progress_;
+    int gemBossesBeaten_ = 0;
+    std::vector<Game> games_;
+    std::vector<double> news_;
+    std::set<std::string> tried_;
+    std::set<std::string> absent_;
+    std::map<int, Average> areaScores_;
+    std::map<WeaponFamily, Average> familyScores_;
+    int triedWeapon_ = 0;
+    bool stuck_ = false;
+};
+
+}  // namespace
+
+void RunCampaign(Session& session, double hours, std::ostream& out) {
+    Campaign(session, out).Run(hours);
+}
+
+void RunIdleTrial(Session& session, int score, std::ostream& out) {
+    Bot bot(session);
+    while (CurrentState() == State::Title || GM::instance->score < score) {
+        if (CurrentState() == State::Title && !Player::instance->IsAlive()) throw DriveError("the hero died first");
+        bot.Act();
+    }
+    const double from = Time::RealNow();
+    const int reached = GM::instance->score;
+    if (!session.WaitUntil([] { return !Player::instance->IsAlive(); }, kLongestGame)) {
+        throw DriveError("the hero would not die");
+    }
+    out << fmt::format("left alone at {} points, the hero lived {:.1f} s more\n", reached, Time::RealNow() - from);
+}
+
+}  // namespace drive
