@@ -132,6 +132,21 @@ TEST_F(Fighters, AHitIsScaledByStageAndAreaAndThenNoneCountsForHalfASecond) {
     EXPECT_EQ(Hero().maxHP - Hero().hp, 80);
 }
 
+// The staff holder floats, with no floor to brake him: left alone, he once drifted away from every enemy for ever.
+TEST_F(Fighters, AHitPushesTheHeroAwayButHeComesToRestWhateverHeHolds) {
+    for (const int weapon : {1, 6}) {
+        SCOPED_TRACE(weapon);
+        Hero().TakeWeapon(weapon);
+        Wait(1);
+        Hit(Hero(), 1);
+        WaitScaled(0.2);
+        const Vec2 pushed = Hero().Position();
+        WaitScaled(10);
+        EXPECT_LT(Distance(Hero().Position(), pushed), 15);
+        EXPECT_LT(Hero().rb->Velocity().Length(), 0.5f);
+    }
+}
+
 TEST_F(Fighters, OnTheHiddenStageAHitIgnoresHowFarTheDemonstrationHadCome) {
     LevelController::instance->level = 13;
     drive::StartBoss(100);

@@ -24,6 +24,8 @@ constexpr float kLeapInvincibility = 0.04f;
 // A touch means his chest, not his feet.
 constexpr float kFeetBelowTouch = 2;
 constexpr float kFeetBelowTarget = 2.7f;
+/// A floating staff holder has no floor to brake him, so the air does: a knockback dies out within about a second.
+constexpr float kFloatingDrag = 3;
 
 }  // namespace
 
@@ -50,6 +52,7 @@ void Player::TakeWeapon(int weaponID) {
     grabingWeaponID = weaponID;
     EquipGetOrDrop(weaponID == 0 ? Equipping::Nothing : Equipping::Weapon, weaponID);
     ChangeCharacterAnimType(GetKindOfWeaponNumber());
+    rb->SetDrag(rb->GravityScale() == 0 ? kFloatingDrag : 0);
     InitSpecialMotions();
     SR_Helm->sortingOrder =
         GetKindOfWeaponNumber() == WeaponFamily::Bow ? FigureOrder::kHelmOverBow : FigureOrder::kHelm;
