@@ -81,6 +81,34 @@ struct Average {
     double Value() const { return count > 0 ? total / count : 0; }
 };
 
+/// Whether the hero still gets anywhere: his score grows, or his enemies lose hit points.
+class Headway {
+public:
+    void Look() {
+        const float left = LeftOfTheEnemies();
+        if (GM::instance->score > score_ || left < hitPoints_) lastGain_ = Time::RealNow();
+        score_ = GM::instance->score;
+        hitPoints_ = left;
+    }
+
+    bool Stalled() const { return Time::RealNow() - lastGain_ > kSecondsToGiveUp; }
+
+private:
+    static constexpr double kSecondsToGiveUp = 90;
+
+    static float LeftOfTheEnemies() {
+        float total = 0;
+        for (const Enemy& enemy : AllObjectsInfo::enemy) {
+            if (enemy.IsAlive()) total += enemy.hp;
+        }
+        return total;
+    }
+
+    double lastGain_ = Time::RealNow();
+    int score_ = 0;
+    float hitPoints_ = 0;
+};
+
 struct Game {
     /// The area, or the boss of a challenge.
     int area = 0;
@@ -91,25 +119,35 @@ struct Game {
     WeaponFamily family{};
 };
 
-class Campaign {
-public:
-    Campaign(Session& session, std::ostream& out)
-        : session_(session), out_(out), bot_(session), start_(Time::RealNow()), progress_(Progress::Now(0)) {}
+}  // namespace
 
-    void Run(double hours) {
+class Campaign::Playthrough {
+public:
+    Playthrough(Session& session, std::ostream& out)
+        : session_(session), out_(out), bot_(session), start_(Time::RealNow()), progress_(Progress::Now(0)) {
         out_ << fmt::format("{:>9}  {:>5}  {}\n", "time", "game", "milestone");
-        while (Now() < hours * kSecondsAnHour && !stuck_) {
-            Settle();
-            CollectQuests();
-            if (!TryAChallenge()) PlayTheArea();
-            NoteProgress();
-        }
-        Summarise();
+    }
+
+    void PlayOn() {
+        if (CurrentState() != State::Title) return Play("");
+        Settle();
+        CollectQuests();
+        if (!TryAChallenge()) PlayTheArea();
+        NoteProgress();
+    }
+
+    bool IsStuck() const { return stuck_; }
+    double Now() const { return Time::RealNow() - start_; }
+
+    void Summarise() const {
+        out_ << fmt::format("\n{} games in {} of game time\n", games_.size(), Clock(Now()));
+        SummariseAreas();
+        SummariseBosses();
+        SummariseFamilies();
+        SummariseHours();
     }
 
 private:
-    double Now() const { return Time::RealNow() - start_; }
-
     void Note(const std::string& what) {
         out_ << fmt::format("{:>9}  {:>5}  {}\n", Clock(Now()), games_.size(), what);
         news_.push_back(Now());
@@ -240,8 +278,14 @@ private:
                   .family = Player::instance->GetKindOfWeaponNumber()};
         const double began = Now();
         bool someoneCame = false;
+        Headway headway;
         while (CurrentState() != State::Title) {
-            bot_.Act();
+            // One who can no longer hurt anyone lets the game end.
+            if (headway.Stalled())
+                bot_.Rest();
+            else
+                bot_.Act();
+            headway.Look();
             game.score = std::max(game.score, GM::instance->score);
             if (Now() - began > kLongestGame) return Stuck("a game never ended");
             // A player who is left alone on the field gives up, and starts the game again.
@@ -294,14 +338,6 @@ private:
     }
 
     static long Round(double value) { return std::lround(value); }
-
-    void Summarise() const {
-        out_ << fmt::format("\n{} games in {} of game time\n", games_.size(), Clock(Now()));
-        SummariseAreas();
-        SummariseBosses();
-        SummariseFamilies();
-        SummariseHours();
-    }
 
     void SummariseAreas() const {
         std::map<int, std::pair<Average, Average>> areas;
@@ -372,10 +408,27 @@ private:
     bool stuck_ = false;
 };
 
-}  // namespace
+Campaign::Campaign(Session& session, std::ostream& out) : playthrough_(std::make_unique<Playthrough>(session, out)) {}
+
+Campaign::~Campaign() = default;
+
+void Campaign::PlayOn() {
+    playthrough_->PlayOn();
+}
+
+bool Campaign::IsStuck() const {
+    return playthrough_->IsStuck();
+}
+
+void Campaign::Summarise() const {
+    playthrough_->Summarise();
+}
 
 void RunCampaign(Session& session, double hours, std::ostream& out) {
-    Campaign(session, out).Run(hours);
+    Campaign campaign(session, out);
+    const double end = engine::Time::RealNow() + hours * kSecondsAnHour;
+    while (engine::Time::RealNow() < end && !campaign.IsStuck()) campaign.PlayOn();
+    campaign.Summarise();
 }
 
 void RunIdleTrial(Session& session, int score, std::ostream& out) {

@@ -1,14 +1,32 @@
 #pragma once
 
+#include <memory>
 #include <ostream>
 
 #include "drive/Session.h"
 
 namespace drive {
 
-/// Plays on from the title for `hours` of the game's clock, the menus and the stage alike by touches alone, and
-/// prints when each milestone was reached: each area opened, each piece of equipment won, each boss beaten. It ends
-/// with a summary of the games.
+/// A player who goes from a fresh save to the end of the game, the menus and the stage alike by touches alone.
+/// He prints when each milestone was reached: each area opened, each piece of equipment won, each boss beaten.
+class Campaign {
+public:
+    Campaign(Session& session, std::ostream& out);
+    ~Campaign();
+
+    /// From the title, what comes next and one game. A game that is under way is played out.
+    void PlayOn();
+    /// When a game never ends, or the title never comes back.
+    bool IsStuck() const;
+    /// The games so far, by area, boss and weapon family.
+    void Summarise() const;
+
+private:
+    class Playthrough;
+    std::unique_ptr<Playthrough> playthrough_;
+};
+
+/// Plays a campaign on from the title for `hours` of the game's clock, and sums it up.
 void RunCampaign(Session& session, double hours, std::ostream& out);
 
 /// In a game that has begun, plays with the bot until the score reaches `score`, then touches nothing, and prints

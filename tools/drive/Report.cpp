@@ -104,6 +104,8 @@ std::string Report() {
         {"timeScale", Json::Of(Time::Scale())},
         {"heroHp", Json::Of(Player::instance->hp)},
         {"hitsOnHero", Json::Of(Player::instance->hitsTaken)},
+        {"heroX", Json::Of(Player::instance->Position().x)},
+        {"heroY", Json::Of(Player::instance->Position().y)},
         {"enemies", LiveEnemies()},
         {"controls", PressableControls()},
         {"store", WholeStore()},

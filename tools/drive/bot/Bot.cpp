@@ -25,12 +25,7 @@ void Bot::Play(double seconds) {
 
 void Bot::Act() {
     const bool fighting = CurrentState() != State::Title && Player::instance->IsAlive() && Time::Scale() > 0;
-    if (!fighting) {
-        last_.reset();
-        session_.Wait(kReactionSeconds);
-        if (CurrentState() != State::Title) ClosePopup();
-        return;
-    }
+    if (!fighting) return Rest();
 
     const Sight sight = LookAtTheStage();
     last_ = ChooseMove(sight, last_);
@@ -41,6 +36,12 @@ void Bot::Act() {
     }
     session_.Wait(kReactionSeconds);
     if (!ClosePopup() && last_) Perform(*last_);
+}
+
+void Bot::Rest() {
+    last_.reset();
+    session_.Wait(kReactionSeconds);
+    if (CurrentState() != State::Title) ClosePopup();
 }
 
 bool Bot::ClosePopup() {

@@ -14,6 +14,8 @@ public:
     void Play(double seconds);
     /// One glance, and the touch that follows from it.
     void Act();
+    /// One glance, and no touch but what closes whatever is in the way.
+    void Rest();
 
 private:
     bool ClosePopup();
