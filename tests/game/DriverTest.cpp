@@ -4,6 +4,8 @@
 
 #include "TemporaryFolder.h"
 #include "drive/Script.h"
+#include "drive/Soak.h"
+#include "engine/system/Log.h"
 
 namespace drive {
 namespace {
@@ -91,6 +93,35 @@ TEST(Driver, AHeroLeftAloneDiesWithinTwoMinutes) {
     const std::string lived = "the hero lived ";
     ASSERT_THAT(out, HasSubstr(lived));
     EXPECT_LT(std::stod(out.substr(out.find(lived) + lived.size())), 120) << out;
+}
+
+TEST(Driver, ASoakOfBotAndMonkeyFromAFreshSaveFindsNoFault) {
+    EXPECT_THAT(Drive("launch\nsoak 600\n", {.seed = 3, .framesPerSecond = 30}),
+                HasSubstr("soak over after 600 s: 0 faults"));
+}
+
+TEST(Driver, ASoakTellsOfAnErrorOrASlowedClockThatComesMidGame) {
+    const struct {
+        std::function<void()> fault;
+        std::string_view told;
+    } cases[] = {
+        {[] {
+             if (engine::Log::ErrorCount() == 0) engine::Log::Error("a test's error");
+         },
+         "1 errors logged"},
+        {[] { engine::Time::SetScale(0.5f); }, "the time scale stayed at 0.5"},
+    };
+    for (const auto& [fault, told] : cases) {
+        Session session;
+        session.Launch();
+        session.advance = [&fault](engine::Engine& engine, float seconds) {
+            engine.Advance(seconds);
+            if (engine::Time::RealNow() > 200) fault();
+        };
+        std::ostringstream out;
+        EXPECT_FALSE(RunSoak(session, 300, out));
+        EXPECT_THAT(out.str(), HasSubstr(told));
+    }
 }
 
 }  // namespace

@@ -25,8 +25,10 @@ using engine::Time;
 
 /// Longer than any fair game, so one that lasts this long is reported as stuck.
 constexpr double kLongestGame = 3600;
-/// For the boss of a challenge to come on.
-constexpr double kLongestWait = 30;
+/// For the boss of a challenge to come on, or for the enemies to kill a hero who has given up.
+constexpr double kLongestWait = 120;
+/// Without a point scored or a hit landed.
+constexpr double kSecondsToGiveUp = 90;
 /// What a menu takes to come to rest after a touch.
 constexpr double kMenuSeconds = 0.7;
 /// The popups of the title come a moment after it.
@@ -91,11 +93,9 @@ public:
         hitPoints_ = left;
     }
 
-    bool Stalled() const { return Time::RealNow() - lastGain_ > kSecondsToGiveUp; }
+    double Stalled() const { return Time::RealNow() - lastGain_; }
 
 private:
-    static constexpr double kSecondsToGiveUp = 90;
-
     static float LeftOfTheEnemies() {
         float total = 0;
         for (const Enemy& enemy : AllObjectsInfo::enemy) {
@@ -137,6 +137,7 @@ public:
     }
 
     bool IsStuck() const { return stuck_; }
+    int Faults() const { return faults_ + (stuck_ ? 1 : 0); }
     double Now() const { return Time::RealNow() - start_; }
 
     void Summarise() const {
@@ -219,7 +220,10 @@ private:
                 PressAndRest("Equip");
             }
             PressAndRest(kTabs[kind]);
-            if (BringPan(Wanted(EquipKind{kind}, forAnArea))) PressAndRest("SelectTheEquip");
+            const int wanted = Wanted(EquipKind{kind}, forAnArea);
+            if (BringPan(wanted)) PressAndRest("SelectTheEquip");
+            const int worn = EquipList(EquipKind{kind}).Selected().Get();
+            if (worn != wanted) Fault(fmt::format("{} {} was wanted, but {} is worn", kKindNames[kind], wanted, worn));
         }
         if (Pressable("EquipBack")) PressAndRest("EquipBack");
     }
@@ -280,18 +284,28 @@ private:
         bool someoneCame = false;
         Headway headway;
         while (CurrentState() != State::Title) {
-            // One who can no longer hurt anyone lets the game end.
-            if (headway.Stalled())
-                bot_.Rest();
-            else
+            // One who can no longer hurt anyone lets the game end, and if it will not, he starts it again.
+            if (headway.Stalled() < kSecondsToGiveUp)
                 bot_.Act();
+            else
+                bot_.Rest();
             headway.Look();
+            if (headway.Stalled() > kSecondsToGiveUp + kLongestWait) {
+                const Vec2 hero = Player::instance->Position();
+                Fault(fmt::format(
+                    "the {} holder, left alone at ({:.1f}, {:.1f}), was never killed, so the game "
+                    "was started again",
+                    kFamilyNames[static_cast<int>(Player::instance->GetKindOfWeaponNumber())], hero.x, hero.y));
+                LeaveTheGame();
+            }
             game.score = std::max(game.score, GM::instance->score);
             if (Now() - began > kLongestGame) return Stuck("a game never ended");
             // A player who is left alone on the field gives up, and starts the game again.
             someoneCame = someoneCame || std::ranges::any_of(AllObjectsInfo::enemy, &Enemy::IsAlive);
             if (!someoneCame && Now() - began > kLongestWait) {
-                Note(fmt::format("FAULT: nobody came to the fight ({}), so the game was started again", control));
+                const std::string fight =
+                    game.boss ? fmt::format("boss {}", Number(*game.boss)) : fmt::format("area {}", game.area);
+                Fault(fmt::format("nobody came to the fight with {}, so the game was started again", fight));
                 absent_.insert(control);
                 LeaveTheGame();
             }
@@ -313,7 +327,8 @@ private:
         Average& area = areaScores_[game.area];
         area.Add(game.score);
         familyScores_[game.family].Add(area.Value() > 0 ? game.score / area.Value() : 1);
-        triedWeapon_ = Saved::selectedWeaponID.Get();
+        // The newest weapon is the one with the highest id.
+        triedWeapon_ = std::max(triedWeapon_, Saved::selectedWeaponID.Get());
     }
 
     void NoteProgress() {
@@ -330,6 +345,11 @@ private:
         }
         if (!progress_.AllWon() && now.AllWon()) Note("everything won");
         progress_ = now;
+    }
+
+    void Fault(const std::string& what) {
+        Note("FAULT: " + what);
+        ++faults_;
     }
 
     void Stuck(const std::string& why) {
@@ -406,6 +426,7 @@ private:
     std::map<WeaponFamily, Average> familyScores_;
     int triedWeapon_ = 0;
     bool stuck_ = false;
+    int faults_ = 0;
 };
 
 Campaign::Campaign(Session& session, std::ostream& out) : playthrough_(std::make_unique<Playthrough>(session, out)) {}
@@ -418,6 +439,10 @@ void Campaign::PlayOn() {
 
 bool Campaign::IsStuck() const {
     return playthrough_->IsStuck();
+}
+
+int Campaign::Faults() const {
+    return playthrough_->Faults();
 }
 
 void Campaign::Summarise() const {

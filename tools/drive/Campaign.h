@@ -18,6 +18,8 @@ public:
     void PlayOn();
     /// When a game never ends, or the title never comes back.
     bool IsStuck() const;
+    /// Games that went wrong, each told by a line that begins with FAULT, and a stuck one.
+    int Faults() const;
     /// The games so far, by area, boss and weapon family.
     void Summarise() const;
 

@@ -11,6 +11,7 @@
 #include "drive/Monkey.h"
 #include "drive/Report.h"
 #include "drive/Shortcuts.h"
+#include "drive/Soak.h"
 #include "drive/Strip.h"
 #include "drive/Words.h"
 #include "drive/bot/Bot.h"
@@ -126,6 +127,10 @@ constexpr Command kCommands[] = {
      Needs::Title, [](Line& line) { RunIdleTrial(line.session, line.words.Int(0, 1'000'000'000), line.out); }},
     {"monkey", "SECONDS", "Tap, drag and press back at random", Needs::Start,
      [](Line& line) { RunMonkey(line.session, line.words.Seconds()); }},
+    {"soak", "SECONDS", "Play on with the bot and the monkey in turns, and print each fault", Needs::Title,
+     [](Line& line) {
+         if (!RunSoak(line.session, line.words.Seconds(), line.out)) throw DriveError("the game has faults");
+     }},
     {"shot", "FILE.png", "Take a screenshot", Needs::Start,
      [](Line& line) { line.session.Photograph().SaveAsPng(line.words.Text()); }},
     {"strip", "FILE.png COUNT SECONDS [X Y W H | hero [W H]]", "Put frames, that far apart, on one sheet", Needs::Start,
