@@ -221,7 +221,8 @@ private:
             }
             PressAndRest(kTabs[kind]);
             const int wanted = Wanted(EquipKind{kind}, forAnArea);
-            if (BringPan(wanted)) PressAndRest("SelectTheEquip");
+            // A press on the pan in the middle puts it on already.
+            if (BringPan(wanted) && Pressable("SelectTheEquip")) PressAndRest("SelectTheEquip");
             const int worn = EquipList(EquipKind{kind}).Selected().Get();
             if (worn != wanted) Fault(fmt::format("{} {} was wanted, but {} is worn", kKindNames[kind], wanted, worn));
         }
@@ -290,7 +291,7 @@ private:
             else
                 bot_.Rest();
             headway.Look();
-            if (headway.Stalled() > kSecondsToGiveUp + kLongestWait) {
+            if (headway.Stalled() > kSecondsToGiveUp + kLongestWait && Player::instance->IsAlive()) {
                 const Vec2 hero = Player::instance->Position();
                 Fault(fmt::format(
                     "the {} holder, left alone at ({:.1f}, {:.1f}), was never killed, so the game "
@@ -348,7 +349,7 @@ private:
     }
 
     void Fault(const std::string& what) {
-        Note("FAULT: " + what);
+        Note("FAULT: " + what + ": " + Report());
         ++faults_;
     }
 
