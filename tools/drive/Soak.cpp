@@ -8,6 +8,7 @@
 #include "drive/Monkey.h"
 #include "drive/Report.h"
 #include "drive/Shortcuts.h"
+#include "drive/bot/Bot.h"
 #include "engine/system/Log.h"
 #include "game/core/Generator.h"
 #include "game/core/LevelController.h"
@@ -29,14 +30,9 @@ constexpr double kLongestSilence = 10;
 constexpr float kLongestMonkey = 8;
 constexpr int kMonkeyOneTurnIn = 4;
 
-/// The controls by which a game that stands still on purpose goes on.
-constexpr std::string_view kWaysOn[] = {"Resume", "Finger", "Close", "Exit"};
-
+/// A game that stands still on purpose offers the way on.
 bool HeldOnPurpose() {
-    if (CurrentState() == State::Title) return false;
-    return std::ranges::any_of(Session::Controls(), [](const std::string& control) {
-        return std::ranges::any_of(kWaysOn, [&](std::string_view ending) { return control.ends_with(ending); });
-    });
+    return CurrentState() != State::Title && std::ranges::any_of(Session::Controls(), LeadsOn);
 }
 
 class Soak {

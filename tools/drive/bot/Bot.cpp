@@ -19,6 +19,10 @@ constexpr float kSwipeUnits = 9;
 
 }  // namespace
 
+bool LeadsOn(std::string_view control) {
+    return std::ranges::any_of(kWaysOn, [&](std::string_view ending) { return control.ends_with(ending); });
+}
+
 void Bot::Play(double seconds) {
     for (const double end = Time::RealNow() + seconds; Time::RealNow() < end;) Act();
 }
@@ -46,7 +50,7 @@ void Bot::Rest() {
 
 bool Bot::ClosePopup() {
     for (const std::string& control : Session::Controls()) {
-        if (std::ranges::none_of(kWaysOn, [&](std::string_view ending) { return control.ends_with(ending); })) continue;
+        if (!LeadsOn(control)) continue;
         session_.Press(control);
         return true;
     }

@@ -5,6 +5,9 @@
 
 namespace drive {
 
+/// Whether a control leads on from a hint, a popup, a pause or an end screen.
+bool LeadsOn(std::string_view control);
+
 /// Plays by touches alone, like a fair player: he sees only what is on the screen, takes a quarter of a second
 /// to react, and so touches at most four times a second. He closes whatever is in the way. On the title he only waits.
 class Bot {
