@@ -131,7 +131,7 @@ public:
     void PlayOn() {
         if (CurrentState() != State::Title) return Play("");
         Settle();
-        CollectQuests();
+        CollectRewards();
         if (!TryAChallenge()) PlayTheArea();
         NoteProgress();
     }
@@ -159,9 +159,12 @@ private:
         return std::ranges::find(controls, control) != controls.end();
     }
 
-    void PressAndRest(std::string_view control) {
+    /// A popup may come up over the title at any moment: then the press is left for the next round.
+    bool PressAndRest(std::string_view control) {
+        if (!Pressable(control)) return false;
         session_.Press(control);
         session_.Wait(kMenuSeconds);
+        return true;
     }
 
     // Whatever the title holds up, a popup or a panel that a game left open, is closed first.
@@ -171,9 +174,8 @@ private:
             session_.Wait(kPopupSeconds);
             const std::vector<std::string> controls = Session::Controls();
             if (Has(controls, "TapToStart")) return;
-            const auto closer = std::ranges::find_if(controls, [](const std::string& control) {
-                return control.ends_with("Close") || control.ends_with("Back");
-            });
+            const auto closer = std::ranges::find_if(
+                controls, [](const std::string& control) { return LeadsOn(control) || control.ends_with("Back"); });
             if (closer == controls.end())
                 session_.Back();
             else
@@ -182,12 +184,12 @@ private:
         Stuck("the title never came back");
     }
 
-    void CollectQuests() {
-        for (int slot = 0; slot < kQuestSlotCount; ++slot) {
-            const std::string control = fmt::format("QuestReward{}", slot);
-            if (!Pressable(control)) continue;
-            PressAndRest(control);
-            Settle();
+    /// The rewards of finished quests, and the gem that the title gives away now and then.
+    void CollectRewards() {
+        std::vector<std::string> rewards{"FreeGem"};
+        for (int slot = 0; slot < kQuestSlotCount; ++slot) rewards.push_back(fmt::format("QuestReward{}", slot));
+        for (const std::string& control : rewards) {
+            if (PressAndRest(control)) Settle();
         }
     }
 
@@ -215,36 +217,30 @@ private:
         }
         for (const int kind : kinds) {
             // Putting a piece on closes the panel.
-            if (!Pressable(kTabs[kind])) {
-                if (!Pressable("Equip")) return;
-                PressAndRest("Equip");
-            }
-            PressAndRest(kTabs[kind]);
+            if (!Pressable(kTabs[kind]) && !PressAndRest("Equip")) return;
+            if (!PressAndRest(kTabs[kind])) return;
             const int wanted = Wanted(EquipKind{kind}, forAnArea);
+            if (!BringPan(wanted)) return;
             // A press on the pan in the middle puts it on already.
-            if (BringPan(wanted) && Pressable("SelectTheEquip")) PressAndRest("SelectTheEquip");
+            PressAndRest("SelectTheEquip");
             const int worn = EquipList(EquipKind{kind}).Selected().Get();
             if (worn != wanted) Fault(fmt::format("{} {} was wanted, but {} is worn", kKindNames[kind], wanted, worn));
         }
-        if (Pressable("EquipBack")) PressAndRest("EquipBack");
+        PressAndRest("EquipBack");
     }
 
     /// Presses the farthest pan in the direction of the one wanted until that one rests in the middle.
     bool BringPan(int wanted) {
         const std::string name = fmt::format("Item{}", wanted);
         for (int presses = 0; presses < kMostPansPassed; ++presses) {
-            if (Pressable(name)) {
-                PressAndRest(name);
-                return true;
-            }
+            if (PressAndRest(name)) return true;
             int farthest = -1;
             for (const std::string& control : Session::Controls()) {
                 if (!control.starts_with("Item")) continue;
                 const int pan = std::stoi(control.substr(4));
                 if (farthest < 0 || std::abs(pan - wanted) < std::abs(farthest - wanted)) farthest = pan;
             }
-            if (farthest < 0) return false;
-            PressAndRest(fmt::format("Item{}", farthest));
+            if (farthest < 0 || !PressAndRest(fmt::format("Item{}", farthest))) return false;
         }
         return false;
     }
@@ -266,8 +262,7 @@ private:
 
     void PlayTheArea() {
         WearTheBest(true);
-        PressAndRest("TapToStart");
-        if (!Pressable("PlayTheArea")) return Stuck("the area selector has no play button");
+        if (!PressAndRest("TapToStart") || !Pressable("PlayTheArea")) return;
         session_.Press("PlayTheArea");
         Play("PlayTheArea");
     }

@@ -11,7 +11,7 @@ using engine::Time;
 using game::Player;
 
 /// The controls that lead on from a hint, a popup or an end screen have names that end like this.
-constexpr std::string_view kWaysOn[] = {"Finger", "Close", "Exit", "Resume"};
+constexpr std::string_view kWaysOn[] = {"Finger", "Close", "Exit", "Resume", "Continue", "NoThanks", "Take"};
 
 constexpr double kLongestBlow = 0.3;
 constexpr int kGlancesBeforeFidgeting = 8;

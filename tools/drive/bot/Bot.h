@@ -5,7 +5,7 @@
 
 namespace drive {
 
-/// Whether a control leads on from a hint, a popup, a pause or an end screen.
+/// Whether a control leads on from a hint, a popup, an advert, a question, a pause or an end screen.
 bool LeadsOn(std::string_view control);
 
 /// Plays by touches alone, like a fair player: he sees only what is on the screen, takes a quarter of a second
