@@ -336,8 +336,10 @@ private:
                 Note(fmt::format("{} {} won ({})", kKindNames[kind], id, list[id].name));
             }
         }
+        // The gem bosses come round again and again; only the first win over each is news.
         if (now.gemBossesBeaten > progress_.gemBossesBeaten) {
-            Note(fmt::format("gem boss {} beaten", Number(games_.back().boss.value_or(Foe{}))));
+            const int boss = Number(games_.back().boss.value_or(Foe{}));
+            if (gemBossesMet_.insert(boss).second) Note(fmt::format("gem boss {} beaten", boss));
         }
         if (!progress_.AllWon() && now.AllWon()) Note("everything won");
         progress_ = now;
@@ -418,6 +420,7 @@ private:
     std::vector<double> news_;
     std::set<std::string> tried_;
     std::set<std::string> absent_;
+    std::set<int> gemBossesMet_;
     std::map<int, Average> areaScores_;
     std::map<WeaponFamily, Average> familyScores_;
     int triedWeapon_ = 0;
