@@ -1,6 +1,5 @@
 #include "game/services/AdCard.h"
 
-
 #include "game/core/Audio.h"
 #include "game/services/DesktopAds.h"
 

@@ -1,6 +1,5 @@
 #include "game/services/CloudRecord.h"
 
-
 #include <algorithm>
 #include <charconv>
 #include <optional>
