@@ -3,11 +3,13 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdlib>
 
 #include "Game.h"
 #include "Results.h"
 #include "Samples.h"
+#include "drive/Shortcuts.h"
 #include "drive/bot/Bot.h"
 #include "platform/DrawListRenderer.h"
 #include "platform/Sdl.h"
@@ -22,6 +24,9 @@ constexpr double kFightSeconds = 30;
 constexpr int kCrowdFighters = 50;
 constexpr int kCrowdShots = 200;
 constexpr int kCrowdFrames = 300;
+// The four challenge bosses and the gem boss, each of whom has a page of pictures of its own.
+constexpr std::array kBossStages{100, 101, 102, 103, 200};
+constexpr double kBossSeconds = 10;
 constexpr double kScreenFightSeconds = 20;
 constexpr double kFrameBudget = 1000.0 / 60;
 constexpr double kMissedRefresh = 1.5 * kFrameBudget;
@@ -55,6 +60,19 @@ void DrawCallsInAFight(benchmark::State& state) {
         }
         Results::Set("draw.crowd", most);
         state.counters["most"] = most;
+
+        most = 0;
+        for (const int stage : kBossStages) {
+            Game boss;
+            boss.advance = [&](Engine& engine, float seconds) {
+                engine.Advance(seconds);
+                most = std::max(most, DrawCalls(engine.Draw()));
+            };
+            drive::StartBoss(stage);
+            drive::SetImmortal(true);
+            drive::Bot(boss).Play(kBossSeconds);
+        }
+        Results::Set("draw.boss", most);
     }
 }
 BENCHMARK(DrawCallsInAFight)->Iterations(1)->Unit(benchmark::kSecond);
@@ -94,6 +112,47 @@ void FightOnScreen(benchmark::State& state) {
     }
 }
 BENCHMARK(FightOnScreen)->ArgName("waits")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// Each page that is not always in memory is loaded in the frame that first shows it: an area's scenery, a boss, the
+// letters of a language or a menu's pictures. The frame that loads it, timed from the moment it begins to the moment it
+// is presented, is what a player would feel.
+void FirstUseOfAPage(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) return state.SkipWithError("there is no display: run it under Xvfb");
+    for (auto _ : state) {
+        const Game game;
+        const platform::Display display(platform::Display::Kind::OnScreen, game.Settings().width,
+                                        game.Settings().height);
+        SDL_RenderSetVSync(display.Renderer(), 0);
+        platform::DrawListRenderer renderer(display.Renderer());
+        const SDL_Rect view = game.View().Area();
+        const auto frame = [&](std::initializer_list<std::size_t> pages) {
+            DrawList list{.pages = engine::Atlas::Get().Pages()};
+            for (const std::size_t page : pages) list.batches.push_back({.page = page});
+            const Clock::time_point start = Clock::now();
+            renderer.Render(list, view);
+            SDL_RenderPresent(display.Renderer());
+            return MillisecondsSince(start);
+        };
+        frame({});
+        const double usual = frame({});
+        double worst = 0;
+        double worstTexels = 0;
+        for (std::size_t page = 0; page < engine::Atlas::Get().Pages().size(); ++page) {
+            const engine::AtlasPage& shown = engine::Atlas::Get().Pages()[page];
+            if (shown.kind == 0) continue;
+            const double milliseconds = frame({page});
+            if (milliseconds > worst) {
+                worst = milliseconds;
+                worstTexels = static_cast<double>(shown.width) * shown.height;
+            }
+        }
+        Results::Set("firstUse.worst", worst);
+        Results::Set("firstUse.texels", worstTexels);
+        Results::Set("firstUse.usual", usual);
+        state.counters["worst_ms"] = worst;
+    }
+}
+BENCHMARK(FirstUseOfAPage)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "Results.h"
@@ -20,6 +21,8 @@ constexpr double kMostDrawCalls = 30;
 constexpr double kFramesPerSecond = 60;
 constexpr double kFrameBudget = 1000 / kFramesPerSecond;
 constexpr double kMostMissed = 1;
+/// A frame that loads a page leaves the other half of the refresh to drawing the fight.
+constexpr double kMostFirstUse = kFrameBudget / 2;
 constexpr double kFirstPicture = 0.4;
 /// The title opens on a second of black, by design.
 constexpr double kDarkness = 1;
@@ -83,10 +86,11 @@ void AddRows() {
                                      upper * 1000, lower * 1000, growth, f[0], f[1], f[2], f[3], f[4], f[5]),
                          fmt::format("at most {:.1f}", kMostSlopeGrowth), growth <= kMostSlopeGrowth};
           });
-    AddIf({"draw.fight", "draw.crowd"}, [](const auto& f) {
-        const double most = std::max(f[0], f[1]);
+    AddIf({"draw.fight", "draw.crowd", "draw.boss"}, [](const auto& f) {
+        const double most = std::max({f[0], f[1], f[2]});
         return Row{"Draw calls in a fight, most in any frame",
-                   fmt::format("{:.0f} in play, {:.0f} with 50 fighters and 200 shots", f[0], f[1]),
+                   fmt::format("{:.0f} in play, {:.0f} with 50 fighters and 200 shots, {:.0f} against a boss", f[0],
+                               f[1], f[2]),
                    fmt::format("at most {:.0f}", kMostDrawCalls), most <= kMostDrawCalls};
     });
     AddIf({"screen.free.fps", "screen.free.p99"}, [](const auto& f) {
@@ -100,6 +104,13 @@ void AddRows() {
                    fmt::format("{:.1f} ({:.1f}% of frames missed a refresh)", f[0], f[1]),
                    fmt::format("{:.0f}, at most {:.0f}% missed", kFramesPerSecond, kMostMissed),
                    f[0] >= kFramesPerSecond - 1 && f[1] <= kMostMissed};
+    });
+    AddIf({"firstUse.worst", "firstUse.texels", "firstUse.usual"}, [](const auto& f) {
+        return Row{
+            "A frame that shows a page of pictures for the first time (an area, a boss, a language, a menu), "
+            "the slowest",
+            fmt::format("{:.1f} ms, for {:.1f} million texels (an empty frame: {:.1f} ms)", f[0], f[1] / 1e6, f[2]),
+            fmt::format("at most {:.1f} ms", kMostFirstUse), f[0] <= kMostFirstUse};
     });
     AddIf({"launch.shown", "launch.shownMost"}, [](const auto& f) {
         return Row{"From launch to the window and its first frame, under Xvfb",

@@ -80,16 +80,22 @@ void DrawListRenderer::LoadPages(const DrawList& list) {
     const auto isShown = [&](std::size_t page) {
         return std::ranges::find(list.batches, page, &DrawList::Batch::page) != list.batches.end();
     };
-    const auto isWanted = [&](std::size_t page) { return !list.pages[page].onDemand || isShown(page); };
+    const auto isResident = [&](std::size_t page) { return list.pages[page].kind == 0; };
 
     for (std::size_t page = 0; page < textures_.size(); ++page) {
-        if (textures_[page] || !isWanted(page)) continue;
-        // The old area makes room for the new one.
+        if (textures_[page] || !(isResident(page) || isShown(page))) continue;
+        // The old area, boss or language makes room for the new one.
         for (std::size_t other = 0; other < textures_.size(); ++other) {
-            if (!isWanted(other)) textures_[other].reset();
+            if (!isResident(other) && list.pages[other].kind == list.pages[page].kind && !isShown(other)) {
+                textures_[other].reset();
+            }
         }
         textures_[page] = Load(list.pages[page]);
     }
+}
+
+bool DrawListRenderer::IsLoaded(std::size_t page) const {
+    return page < textures_.size() && textures_[page] != nullptr;
 }
 
 DrawListRenderer::Texture DrawListRenderer::Load(const AtlasPage& page) const {

@@ -16,6 +16,8 @@ public:
 
     /// Fills the target with black and draws the list into `view`. Presenting is up to the caller.
     void Render(const engine::DrawList& list, const SDL_Rect& view);
+    /// Whether the page's texture is in memory.
+    bool IsLoaded(std::size_t page) const;
 
 private:
     struct DestroyTexture {

@@ -2,6 +2,7 @@
 
 #include "EngineTest.h"
 #include "engine/data/Data.h"
+#include "engine/draw/Atlas.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/TrailRenderer.h"
@@ -103,6 +104,22 @@ TEST_F(DrawTest, ANewSceneIsNotDrawnBeforeItHasStarted) {
     EXPECT_TRUE(engine.Draw().vertices.empty());
     Run(0.02f);
     EXPECT_FALSE(engine.Draw().vertices.empty());
+}
+
+// What only some screens or fights show is kept off the page that is always in memory, and each boss is apart from the
+// others, so that a fight holds only its own boss.
+TEST_F(DrawTest, PicturesThatAreNotAlwaysShownAreOnPagesOfTheirOwn) {
+    const auto pageOf = [](std::string_view name) { return Picture(name)->copies.front().page; };
+    const auto kindOf = [&](std::string_view name) { return Atlas::Get().Pages()[pageOf(name)].kind; };
+    EXPECT_EQ(kindOf("effects/glow"), 0);
+    EXPECT_EQ(kindOf("fonts/extra-bold"), 0) << "the Latin letters are shown in every language";
+    for (const std::string_view name : {"areas/01-frozen/sky", "bosses/drone/idle", "bosses/bombs/bomb", "ui/areas/03"})
+        EXPECT_EQ(kindOf(name), 1) << name;
+    EXPECT_EQ(kindOf("fonts/korean"), 2);
+    EXPECT_EQ(kindOf("fonts/japanese"), 2);
+    EXPECT_NE(pageOf("bosses/drone/idle"), pageOf("bosses/bombs/bomb"));
+    EXPECT_NE(pageOf("fonts/korean"), pageOf("fonts/japanese"));
+    EXPECT_EQ(pageOf("bosses/drone/idle"), pageOf("bosses/drone/beam"));
 }
 
 TEST_F(DrawTest, AMissingPictureIsNamed) {

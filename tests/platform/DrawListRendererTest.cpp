@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include "../engine/EngineTest.h"
+#include "engine/draw/Sprite.h"
 #include "platform/Sdl.h"
 
 namespace platform {
@@ -36,6 +38,55 @@ TEST(DrawListRendererTest, LargeBlocksFreedWhileItDrawsGoBackToTheSystem) {
     EXPECT_EQ(mallinfo2().hblks, mappedBefore + 1) << "the block came from the heap";
     std::free(page);
     EXPECT_EQ(mallinfo2().hblks, mappedBefore);
+}
+
+std::size_t PageOf(std::string_view picture) {
+    return engine::Picture(picture)->copies.front().page;
+}
+
+/// A frame that shows something of each of these pages.
+engine::DrawList Showing(std::initializer_list<std::size_t> pages) {
+    engine::DrawList list{.pages = engine::Atlas::Get().Pages()};
+    for (const std::size_t page : pages) list.batches.push_back({.page = page});
+    return list;
+}
+
+/// The game's own atlas.
+using DrawListRendererPagesTest = engine::EngineTest;
+
+// The page that is always needed stays; the others come when shown, and go only to make room for one of their own
+// kind, so that a language's letters are not unpacked again after every area.
+TEST_F(DrawListRendererPagesTest, APageThatIsNotAlwaysNeededGoesOnlyForAnotherOfItsKind) {
+    const Display display(Display::Kind::Offscreen, 64, 36);
+    DrawListRenderer renderer(display.Renderer());
+    const SDL_Rect view{0, 0, 64, 36};
+    const std::size_t common = PageOf("effects/glow");
+    const std::size_t frozen = PageOf("areas/01-frozen/sky");
+    const std::size_t ruins = PageOf("areas/02-ruins/sky");
+    const std::size_t drone = PageOf("bosses/drone/idle");
+    const std::size_t korean = PageOf("fonts/korean");
+    const std::size_t japanese = PageOf("fonts/japanese");
+
+    renderer.Render(Showing({frozen, korean}), view);
+    EXPECT_TRUE(renderer.IsLoaded(common));
+    EXPECT_TRUE(renderer.IsLoaded(frozen));
+    EXPECT_TRUE(renderer.IsLoaded(korean));
+    EXPECT_FALSE(renderer.IsLoaded(ruins)) << "loaded before it is shown";
+
+    renderer.Render(Showing({frozen, drone}), view);
+    EXPECT_TRUE(renderer.IsLoaded(frozen)) << "a boss pushed out the area that it is fought in";
+    EXPECT_TRUE(renderer.IsLoaded(korean)) << "scenery pushed out the letters";
+
+    renderer.Render(Showing({ruins}), view);
+    EXPECT_TRUE(renderer.IsLoaded(common));
+    EXPECT_TRUE(renderer.IsLoaded(ruins));
+    EXPECT_FALSE(renderer.IsLoaded(frozen));
+    EXPECT_FALSE(renderer.IsLoaded(drone));
+    EXPECT_TRUE(renderer.IsLoaded(korean));
+
+    renderer.Render(Showing({japanese}), view);
+    EXPECT_FALSE(renderer.IsLoaded(korean));
+    EXPECT_TRUE(renderer.IsLoaded(ruins));
 }
 
 }  // namespace

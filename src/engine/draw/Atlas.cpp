@@ -39,7 +39,7 @@ Atlas::Atlas() {
 void Atlas::ReadPage(std::istream& line) {
     AtlasPage& page = pages_.emplace_back();
     Vec2 white;
-    line >> page.file >> page.width >> page.height >> page.onDemand >> white.x >> white.y;
+    line >> page.file >> page.width >> page.height >> page.kind >> white.x >> white.y;
     page.white = {white.x / static_cast<float>(page.width), white.y / static_cast<float>(page.height)};
 }
 

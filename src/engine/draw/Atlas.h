@@ -14,8 +14,10 @@ struct AtlasPage {
     std::string file;
     int width = 0;
     int height = 0;
-    /// An area's scenery is in memory only while it is shown.
-    bool onDemand = false;
+    /// 0 for a page that is always in memory. The others are loaded when they are first shown, and each makes room for
+    /// the pages of its kind that are not: the next area's scenery for the last one's, one language's letters for
+    /// another's.
+    int kind = 0;
     /// The texture coordinates of a white texel, so that plain colour never needs another page.
     Vec2 white;
 };

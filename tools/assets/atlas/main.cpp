@@ -5,7 +5,9 @@
 // middle.
 //
 // The lines of the index, art/atlas.txt, are these. Places on a page are texels from its top left corner.
-//   page FILE WIDTH HEIGHT ON_DEMAND WHITE_X WHITE_Y
+//   page FILE WIDTH HEIGHT KIND WHITE_X WHITE_Y
+// KIND is 0 for a page that is always in memory. The others are loaded when they are first shown, and a page makes
+// room for those of its kind that are not: 1 for scenery, such as an area's or a boss's, 2 for a language's letters.
 //   picture NAME LEFT BOTTOM RIGHT TOP COPIES, and for each copy: PAGE X Y WIDTH HEIGHT
 //   end
 
@@ -13,6 +15,8 @@
 #include <zstd.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -27,12 +31,14 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kLongestSide = 2040;
-// Everything but the areas fits on one page, so a frame needs only a few draw calls. Rows whose length is a power of
-// two would crowd each other out of the processor's cache when there is no graphics card.
+// Everything that is always in memory fits on one page, so a frame needs only a few draw calls. Rows whose length is a
+// power of two would crowd each other out of the processor's cache when there is no graphics card.
 constexpr int kCommonPageWidth = 4080;
-constexpr int kAreaPageWidth = 2064;
+constexpr int kOwnPageWidth = 2064;
 constexpr int kMostPageHeight = 8192;
 constexpr int kCompressionLevel = 3;
+// Around each copy, so that filtering at its edge never reads its neighbour.
+constexpr int kRim = 1;
 
 // A picture is halved while it has this many texels to a unit of its drawing, or is so small that it costs little.
 constexpr float kDense = 1.5f;
@@ -100,10 +106,38 @@ Picture ReadPicture(const std::string& line) {
     return picture;
 }
 
-/// The area that a picture belongs to, or nothing for those that are always in memory.
-std::string AreaOf(const std::string& name) {
-    constexpr std::string_view kAreas = "areas/";
-    return name.starts_with(kAreas) ? name.substr(0, name.find('/', kAreas.size())) : "";
+enum class Kind { Resident, Scenery, Letters };
+
+/// Pictures that only some screens or fights show, which would otherwise take memory all the time. A folder marked
+/// `eachSubfolder` has a page for each folder in it, so that only the boss that is fought is in memory.
+struct PagedFolder {
+    std::string_view folder;
+    Kind kind;
+    bool eachSubfolder = false;
+};
+constexpr std::array kPagedFolders{
+    PagedFolder{"areas", Kind::Scenery, true},  PagedFolder{"bosses", Kind::Scenery, true},
+    PagedFolder{"ui/areas", Kind::Scenery},     PagedFolder{"ui/hints", Kind::Scenery},
+    PagedFolder{"ui/logo", Kind::Scenery},      PagedFolder{"ui/intro", Kind::Scenery},
+    PagedFolder{"fonts/korean", Kind::Letters}, PagedFolder{"fonts/japanese", Kind::Letters},
+};
+
+/// The pictures that share pages: the folder whose pages a picture is on, or nothing for those always in memory.
+struct Group {
+    std::string folder;
+    Kind kind = Kind::Resident;
+
+    auto operator<=>(const Group&) const = default;
+};
+
+Group GroupOf(const std::string& name) {
+    for (const PagedFolder& paged : kPagedFolders) {
+        const std::size_t length = paged.folder.size();
+        if (!name.starts_with(paged.folder) || (name.size() > length && name[length] != '/')) continue;
+        if (!paged.eachSubfolder || name.size() <= length) return {std::string(paged.folder), paged.kind};
+        return {name.substr(0, name.find('/', length + 1)), paged.kind};
+    }
+    return {};
 }
 
 void WriteFile(const fs::path& path, std::string_view bytes) {
@@ -120,7 +154,6 @@ std::string Compressed(const Bitmap& page) {
 
 /// Gives each gap, from the top down, to the first waiting copy that fits it, and returns those that found room.
 std::vector<Copy*> Place(std::vector<Copy*>& waiting, Skyline& skyline) {
-    constexpr int kRim = 1;
     std::vector<Copy*> placed;
     while (!waiting.empty()) {
         const Skyline::Gap gap = skyline.HighestGap();
@@ -147,14 +180,14 @@ public:
         fs::create_directories(dataFolder_ / "art");
     }
 
-    void Pack(std::vector<Picture>& pictures, bool onDemand) {
+    void Pack(std::vector<Picture>& pictures, Kind kind) {
         std::vector<Copy*> waiting;
         for (Picture& picture : pictures) {
             for (Copy& copy : picture.copies) waiting.push_back(&copy);
         }
         std::ranges::stable_sort(waiting, std::greater{},
                                  [](const Copy* copy) { return std::max(copy->bitmap.width, copy->bitmap.height); });
-        while (!waiting.empty()) FillPage(waiting, onDemand);
+        while (!waiting.empty()) FillPage(waiting, kind);
         for (const Picture& picture : pictures) List(picture);
     }
 
@@ -162,14 +195,14 @@ public:
 
 private:
     /// Takes as many of the waiting copies as fit.
-    void FillPage(std::vector<Copy*>& waiting, bool onDemand) {
-        const int width = onDemand ? kAreaPageWidth : kCommonPageWidth;
+    void FillPage(std::vector<Copy*>& waiting, Kind kind) {
+        const int width = kind == Kind::Resident ? kCommonPageWidth : kOwnPageWidth;
         Copy white{Bitmap(2, 2, {255, 255, 255, 255})};
         waiting.insert(waiting.begin(), &white);
 
         Skyline skyline(width);
         const std::vector<Copy*> placed = Place(waiting, skyline);
-        Bitmap page(width, skyline.Height());
+        Bitmap page(UsedWidth(placed), skyline.Height());
         for (Copy* copy : placed) {
             copy->page = pageCount_;
             page.PasteExtruded(copy->bitmap, copy->corner.x, copy->corner.y);
@@ -177,8 +210,15 @@ private:
 
         const std::string file = fmt::format("art/{:02}.page", pageCount_++);
         WriteFile(dataFolder_ / file, Compressed(page));
-        index_ += fmt::format("page {} {} {} {:d} {} {}\n", file, page.width, page.height, onDemand, white.corner.x + 1,
-                              white.corner.y + 1);
+        index_ += fmt::format("page {} {} {} {} {} {}\n", file, page.width, page.height, static_cast<int>(kind),
+                              white.corner.x + 1, white.corner.y + 1);
+    }
+
+    /// A page with few pictures, such as a sheet of letters, ends where they do.
+    static int UsedWidth(const std::vector<Copy*>& placed) {
+        int width = 0;
+        for (const Copy* copy : placed) width = std::max(width, copy->corner.x + copy->bitmap.width + kRim);
+        return std::has_single_bit(static_cast<unsigned>(width)) ? width + 1 : width;
     }
 
     // SVG has y down, and the game y up.
@@ -201,14 +241,14 @@ private:
 void PackAtlas(const fs::path& listFile, const fs::path& dataFolder) {
     std::ifstream list(listFile);
     if (!list) throw std::runtime_error(listFile.string() + ": cannot be read");
-    std::map<std::string, std::vector<Picture>> picturesOfArea;
+    std::map<Group, std::vector<Picture>> picturesOfGroup;
     for (std::string line; std::getline(list, line);) {
         Picture picture = ReadPicture(line);
-        picturesOfArea[AreaOf(picture.name)].push_back(std::move(picture));
+        picturesOfGroup[GroupOf(picture.name)].push_back(std::move(picture));
     }
 
     Packer packer(dataFolder);
-    for (auto& [area, pictures] : picturesOfArea) packer.Pack(pictures, !area.empty());
+    for (auto& [group, pictures] : picturesOfGroup) packer.Pack(pictures, group.kind);
     packer.WriteIndex();
 }
 
