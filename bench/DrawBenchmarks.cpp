@@ -63,14 +63,9 @@ void DrawCallsInAFight(benchmark::State& state) {
 
         most = 0;
         for (const int stage : kBossStages) {
-            Game boss;
-            boss.advance = [&](Engine& engine, float seconds) {
-                engine.Advance(seconds);
-                most = std::max(most, DrawCalls(engine.Draw()));
-            };
             drive::StartBoss(stage);
             drive::SetImmortal(true);
-            drive::Bot(boss).Play(kBossSeconds);
+            drive::Bot(game).Play(kBossSeconds);
         }
         Results::Set("draw.boss", most);
     }
