@@ -127,7 +127,8 @@ struct Group {
     std::string folder;
     Kind kind = Kind::Resident;
 
-    auto operator<=>(const Group&) const = default;
+    /// The folder decides the kind. The pictures always in memory come first, on page 0.
+    bool operator<(const Group& other) const { return folder < other.folder; }
 };
 
 Group GroupOf(const std::string& name) {
