@@ -38,7 +38,7 @@ int PeakOf(std::span<const std::int16_t> samples) {
 // At the seam the left channel must not jump further than it does nearby.
 void ExpectSeamless(std::vector<std::int16_t> samples, std::size_t channels) {
     const std::size_t reach = 400 * channels;
-    std::ranges::rotate(samples, samples.end() - static_cast<std::ptrdiff_t>(reach));
+    std::rotate(samples.begin(), samples.end() - static_cast<std::ptrdiff_t>(reach), samples.end());
     const auto step = [&](std::size_t at) { return std::abs(samples[at] - samples[at - channels]); };
     int largestNearby = 0;
     for (std::size_t at = channels; at < 2 * reach; at += channels) {

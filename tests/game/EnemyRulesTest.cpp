@@ -203,11 +203,11 @@ TEST_F(EnemyRulesTest, TheBoxDropsBreaksAndFreesItsSlotAtOnce) {
     for (int life = 0; life < 2; ++life) {
         Generator::SpawnObj(Kind::UnknownBox, {12, 3});
         const Enemy& box = AllObjectsInfo::enemy[0];
-        EXPECT_EQ(box.pos, Vec2(0, 19));
+        EXPECT_EQ(box.pos, (Vec2{0, 19}));
         EXPECT_EQ(box.hp, 300);
         WaitScaled(2);
         EXPECT_NEAR(box.pos.y, 1.6f, 0.1f);
-        EXPECT_TRUE(FightUntil([&] { return !box.IsAlive(); }));
+        EXPECT_TRUE(FightUntil([] { return !AllObjectsInfo::enemy[0].IsAlive(); }));
         EXPECT_EQ(AllObjectsInfo::SCRT_EnemyList[0], nullptr);
         EXPECT_EQ(Live(Kind::UnknownBox), 0);
     }

@@ -238,11 +238,11 @@ TEST_F(Fighters, LooseEquipmentIsSetAboutItsPivotOnceAndSpins) {
     GameObject& equip = Pool::instance->Object().Instantiate(
         {"DropedEquip", [&](GameObject& object) { content::BuildDropedEquip(object, &cornered); }});
     const DropedEquip& loose = *equip.Get<DropedEquip>();
-    EXPECT_EQ(loose.TF_SPR->LocalPosition(), Vec2(-0.5f, -0.5f));
+    EXPECT_EQ(loose.TF_SPR->LocalPosition(), (Vec2{-0.5f, -0.5f}));
     EXPECT_EQ(std::abs(loose.rb->AngularVelocity()), 1000);
     equip.SetActive(false);
     equip.SetActive(true);
-    EXPECT_EQ(loose.TF_SPR->LocalPosition(), Vec2(-0.5f, -0.5f));
+    EXPECT_EQ(loose.TF_SPR->LocalPosition(), (Vec2{-0.5f, -0.5f}));
 }
 
 TEST_F(Fighters, BrokenArmourFliesOffAPiecePerPlaceItWasWorn) {

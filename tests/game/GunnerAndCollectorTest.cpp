@@ -190,8 +190,8 @@ TEST_F(AttackTest, APulseSlowsDownAndBurstsIntoBallsThatShowTheirWay) {
         for (const LightningBall* ball : balls) {
             const Vec2 way = ball->rb->Velocity() / speed;
             ways.emplace(std::lround(way.x), std::lround(way.y));
-            EXPECT_NEAR(ball->rb->Velocity().Length(), speed * Vec2(std::round(way.x), std::round(way.y)).Length(),
-                        0.01f);
+            const Vec2 exactWay{std::round(way.x), std::round(way.y)};
+            EXPECT_NEAR(ball->rb->Velocity().Length(), speed * exactWay.Length(), 0.01f);
         }
         const bool diagonals = std::ranges::all_of(ways, [](auto way) { return way.first != 0 && way.second != 0; });
         const bool axes = std::ranges::all_of(ways, [](auto way) { return way.first == 0 || way.second == 0; });

@@ -26,10 +26,10 @@ GameObject& AddDangerGlow(GameObject& parent, Vec2 size) {
 }
 
 void BuildArrow(GameObject& object) {
-    constexpr Vec2 kNock{-1.9f, 0};
     auto& arrow = AddShot<Arrow1>(object, kSmallRadius, Layers::EnemyAttacks);
     arrow.sr = &AddSprite(object, Picture("attacks/arrow"), SortingLayers::Shots);
     AddSideLooks(arrow, object, [](GameObject& look, const SideStyle& side) {
+        constexpr Vec2 kNock{-1.9f, 0};
         AddTrail(look, side.arrowTrail, 0.9f, 0.16f).SetLocalPosition(kNock);
     });
     AddDangerGlow(*arrow.GO_EnemyLook, {4.4f, 1.8f}).SetLocalPosition({-0.6f, 0});

@@ -1,6 +1,6 @@
 #include "engine/ui/Interface.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "engine/system/Input.h"
 #include "engine/ui/Button.h"
@@ -33,8 +33,10 @@ GameObject* HitIn(GameObject& object, Vec2 pointInParent) {
     const bool inside = BoxOf(object).Contains(point);
     if (!inside && LiveComponent<ScrollView>(object)) return nullptr;
 
-    for (const auto& child : object.Children() | std::views::reverse) {
-        if (GameObject* hit = HitIn(*child, point)) return hit;
+    // The child drawn last is in front, so it is asked first.
+    const auto children = object.Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (GameObject* hit = HitIn(**child, point)) return hit;
     }
     return inside && CatchesPointer(object) ? &object : nullptr;
 }
@@ -56,8 +58,8 @@ void Interface::Remove(Canvas& canvas) {
 }
 
 GameObject* Interface::HitAt(Vec2 point) const {
-    for (Canvas* canvas : canvases_ | std::views::reverse) {
-        if (GameObject* hit = HitIn(canvas->Object(), point)) return hit;
+    for (auto canvas = canvases_.rbegin(); canvas != canvases_.rend(); ++canvas) {
+        if (GameObject* hit = HitIn((*canvas)->Object(), point)) return hit;
     }
     return nullptr;
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
-#include <ranges>
 #include <vector>
 
 #include "game/core/Saved.h"
@@ -21,10 +20,16 @@ std::optional<std::int64_t> WholeNumber(std::string_view field) {
     return value;
 }
 
+/// What lies between the separators. An empty record has no fields, and a separator at either end leaves an empty one.
 std::vector<std::string_view> Fields(std::string_view text) {
     std::vector<std::string_view> fields;
-    for (const auto field : text | std::views::split(kSeparator)) fields.emplace_back(field.begin(), field.end());
-    return fields;
+    if (text.empty()) return fields;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find(kSeparator, start);
+        fields.push_back(text.substr(start, end - start));
+        if (end == std::string_view::npos) return fields;
+        start = end + 1;
+    }
 }
 
 /// A value goes in as the kind that its key holds. The account's id is not taken: the one who signed in is stored
