@@ -192,6 +192,7 @@ void DesktopGameServices::UnlockAchievement(const std::string& id, std::function
 void DesktopGameServices::LoadAchievements(const std::vector<std::string>& ids,
                                            std::function<void(std::vector<Achievement>)> done) {
     std::vector<Achievement> achievements;
+    achievements.reserve(ids.size());
     for (const std::string& id : ids) achievements.push_back({id, false});
     if (signedIn_) {
         Try("load the achievements", [&](sqlite3* database) {

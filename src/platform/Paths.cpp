@@ -11,8 +11,8 @@ namespace fs = std::filesystem;
 
 fs::path FindDataFolder() {
     const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
-    const fs::path built = programFolder / "data";
-    const fs::path installed = (programFolder / KOLVARIN_INSTALLED_DATA).lexically_normal();
+    fs::path built = programFolder / "data";
+    fs::path installed = (programFolder / KOLVARIN_INSTALLED_DATA).lexically_normal();
     if (fs::is_directory(built)) return built;
     if (fs::is_directory(installed)) return installed;
     throw std::runtime_error(

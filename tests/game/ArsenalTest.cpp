@@ -40,6 +40,50 @@ protected:
         const Vec2 from = Near(0, 4);
         SwipeWorld(from, from + Vec2{x, 0});
     }
+
+    enum class Move { Tap, Swipe, Special };
+    enum class Interruption { Hit, Leap, NewWeapon };
+
+    void Begin(Move move, TypeOfEnemy& dummy) {
+        if (move == Move::Special) ChargeOn(dummy);
+        if (move == Move::Tap) {
+            TapWorld(dummy.Position() + Vec2{0, 2});
+        } else {
+            SwipeToward(dummy.Position().x - Hero().Position().x);
+        }
+    }
+
+    void Interrupt(Interruption interruption) {
+        switch (interruption) {
+            case Interruption::Hit: {
+                AttackInfo blow;
+                blow.power = 1;
+                blow.force = {-5, 5};
+                Hero().defenseType = Defense::Normal;
+                Hero().Damaged(blow);
+                break;
+            }
+            case Interruption::Leap: TapWorld(Near(-6, 6)); break;
+            case Interruption::NewWeapon:
+                Hero().EquipGetOrDrop(Equipping::RemoveImmediately);
+                Hero().TakeWeapon(1);
+                break;
+        }
+    }
+
+    void ExpectNoZoneAndAStrikeAgain(TypeOfEnemy& dummy) {
+        ASSERT_TRUE(WaitUntil([] { return !Hero().attackingNow; }, 4));
+        WaitScaled(0.5);
+        EXPECT_FALSE(Hero().COL_AttackZone->Enabled());
+        EXPECT_FALSE(Hero().COL_AttackZoneCircle->Enabled());
+
+        dummy.tf->SetPosition(Near(9, 0));
+        AllObjectsInfo::enemy[0].pos = Near(9, 2);
+        const float before = DamageTo(dummy);
+        TapWorld(dummy.Position() + Vec2{0, 2});
+        Wait(1);
+        EXPECT_GT(DamageTo(dummy), before) << "he strikes again";
+    }
 };
 
 TEST_F(ArsenalTest, StrikesChargeByTheWeaponAndIdlenessDrainsAnUnreadyGauge) {
@@ -248,8 +292,6 @@ TEST_F(ArsenalTest, ATargetThatStaysInsideIsHitAgainAndAgain) {
 
 // Whatever breaks into a blow, a swipe or a special, and whenever, he can strike again and no zone stays open.
 TEST_F(ArsenalTest, NoInterruptedAttackLeavesAZoneOnOrTheHeroUnableToStrike) {
-    enum class Move { Tap, Swipe, Special };
-    enum class Interruption { Hit, Leap, NewWeapon };
     Hero().immortal = true;
     for (const int weapon : {0, 1, kAxe, 3, kHammer, 5, 6}) {
         for (const Move move : {Move::Tap, Move::Swipe, Move::Special}) {
@@ -261,39 +303,10 @@ TEST_F(ArsenalTest, NoInterruptedAttackLeavesAZoneOnOrTheHeroUnableToStrike) {
                     ClearField();
                     Arm(weapon);
                     TypeOfEnemy& dummy = Dummy(9);
-                    if (move == Move::Special) ChargeOn(dummy);
-                    if (move == Move::Tap) {
-                        TapWorld(dummy.Position() + Vec2{0, 2});
-                    } else {
-                        SwipeToward(dummy.Position().x - Hero().Position().x);
-                    }
+                    Begin(move, dummy);
                     WaitScaled(after);
-                    switch (interruption) {
-                        case Interruption::Hit: {
-                            AttackInfo blow;
-                            blow.power = 1;
-                            blow.force = {-5, 5};
-                            Hero().defenseType = Defense::Normal;
-                            Hero().Damaged(blow);
-                            break;
-                        }
-                        case Interruption::Leap: TapWorld(Near(-6, 6)); break;
-                        case Interruption::NewWeapon:
-                            Hero().EquipGetOrDrop(Equipping::RemoveImmediately);
-                            Hero().TakeWeapon(1);
-                            break;
-                    }
-                    ASSERT_TRUE(WaitUntil([] { return !Hero().attackingNow; }, 4));
-                    WaitScaled(0.5);
-                    EXPECT_FALSE(Hero().COL_AttackZone->Enabled());
-                    EXPECT_FALSE(Hero().COL_AttackZoneCircle->Enabled());
-
-                    dummy.tf->SetPosition(Near(9, 0));
-                    AllObjectsInfo::enemy[0].pos = Near(9, 2);
-                    const float before = DamageTo(dummy);
-                    TapWorld(dummy.Position() + Vec2{0, 2});
-                    Wait(1);
-                    EXPECT_GT(DamageTo(dummy), before) << "he strikes again";
+                    Interrupt(interruption);
+                    ExpectNoZoneAndAStrikeAgain(dummy);
                 }
             }
         }

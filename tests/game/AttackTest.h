@@ -13,7 +13,10 @@ class AttackTest : public GameTest {
 protected:
     static constexpr float kDummyHp = 10000;
 
-    void SetUp() override {
+    void SetUp() override { PlayAlone(); }
+
+    /// A test that writes the save before the fight starts calls this itself.
+    void PlayAlone() {
         PlayArea(2);
         Wait(3);
         LevelController::instance->StopAllRoutines();

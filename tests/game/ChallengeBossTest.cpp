@@ -304,7 +304,7 @@ TEST_F(BossTest, ThreeOfThemFightAndDieInTheLastStagesWhenAllIsWon) {
     Saved::currentUnlockedWeaponNumber.Set(kWeaponCount - 1);
     Saved::selectedWeaponID.Set(67);
     Saved::nopickup.Set(1);
-    AttackTest::SetUp();
+    PlayAlone();
     Hero().immortal = true;
     const Sprites& sprites = *Sprites::instance;
 

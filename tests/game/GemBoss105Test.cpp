@@ -119,7 +119,7 @@ TEST_F(PetKeeperTest, ThePetsAlwaysComeHomeThrownOrStanding) {
 
 // In an area, where no win ends the fight and clears the field.
 TEST_F(PetKeeperTest, PetsOfAFallenKeeperFinishTheirHopsAndFade) {
-    AttackTest::SetUp();
+    PlayAlone();
     Hero().immortal = true;
     LevelController::instance->level = 13;
     LevelController::SpawnEnemy(Foe::GemBoss2, Cam::X() + 20);

@@ -8,10 +8,27 @@
 namespace game {
 namespace {
 
-using ShotTest = AttackTest;
-
 constexpr Layer kHero = Layers::HeroAttacks;
 constexpr Layer kEnemy = Layers::EnemyAttacks;
+
+class ShotTest : public AttackTest {
+protected:
+    /// The hero's shot toward a dummy and an enemy's toward the hero, each from `start` before its target.
+    void ShootAtBoth(Kind kind, float speed, float start, float timeScale) {
+        ClearField();
+        const TypeOfEnemy& dummy = Dummy(6);
+        GM::instance->RemoveSlowMotion();
+        Time::SetScale(timeScale);
+        const int hitsBefore = Hero().hitsTaken;
+        Generator::SpawnObj(kind, Near(6 + start, 2), {kHero, 7, speed, 0, 0, 0, 0});
+        Generator::SpawnObj(kind, Near(start, 2), {kEnemy, 0, speed, 0, 0, 0, 0});
+        Hero().defenseType = Defense::BrokenArmor;
+
+        ASSERT_TRUE(WaitUntil([kind] { return Live(kind) == 0; }));
+        EXPECT_EQ(DamageTo(dummy), 7);
+        EXPECT_EQ(Hero().hitsTaken, hitsBefore + 1);
+    }
+};
 
 // At 300 a shot crosses twice a hit box's width in one step. The starts put that step's ends everywhere.
 TEST_F(ShotTest, TheFastestShotsNeverPassThroughAHitBox) {
@@ -20,18 +37,7 @@ TEST_F(ShotTest, TheFastestShotsNeverPassThroughAHitBox) {
             for (const float speed : {60.f, 300.f}) {
                 for (float start = -9; start < -3; start += 1.3f) {
                     SCOPED_TRACE(fmt::format("kind {} at {} from {}, time {}", int(kind), speed, start, timeScale));
-                    ClearField();
-                    const TypeOfEnemy& dummy = Dummy(6);
-                    GM::instance->RemoveSlowMotion();
-                    Time::SetScale(timeScale);
-                    const int hitsBefore = Hero().hitsTaken;
-                    Generator::SpawnObj(kind, Near(6 + start, 2), {kHero, 7, speed, 0, 0, 0, 0});
-                    Generator::SpawnObj(kind, Near(start, 2), {kEnemy, 0, speed, 0, 0, 0, 0});
-                    Hero().defenseType = Defense::BrokenArmor;
-
-                    ASSERT_TRUE(WaitUntil([kind] { return Live(kind) == 0; }));
-                    EXPECT_EQ(DamageTo(dummy), 7);
-                    EXPECT_EQ(Hero().hitsTaken, hitsBefore + 1);
+                    ShootAtBoth(kind, speed, start, timeScale);
                 }
             }
         }

@@ -14,23 +14,23 @@ enum class Depth { BehindFighters, Dust, Debris, Smoke, Sparks, Flash };
 /// A kind that only plays an effect and goes back to the pool.
 struct PlainEffect {
     Kind kind;
+    Depth depth;
     const char* name;
     const char* effect;
-    Depth depth;
     float seconds;
     int copies;
 };
 
 constexpr PlainEffect kPlainEffects[] = {
-    {Kind::Dust, "Dust", "dust", Depth::Dust, 0.6f, 60},
-    {Kind::Blast, "Blast", "blast", Depth::Smoke, 1, 20},
-    {Kind::GuardFlash, "GuardFlash", "guard-flash", Depth::Flash, 0.4f, 20},
-    {Kind::GuardSparks, "GuardSparks", "guard-sparks", Depth::Sparks, 0.4f, 20},
-    {Kind::Burst, "Burst", "burst", Depth::Sparks, 0.4f, 60},
-    {Kind::Cast, "Cast", "cast", Depth::BehindFighters, 1, 4},
-    {Kind::Vanish, "Vanish", "vanish", Depth::Smoke, 0.6f, 16},
-    {Kind::ArmourHit, "ArmourHit", "armour-hit", Depth::Flash, 0.5f, 4},
-    {Kind::Charged, "Charged", "charged", Depth::Sparks, 1, 3},
+    {Kind::Dust, Depth::Dust, "Dust", "dust", 0.6f, 60},
+    {Kind::Blast, Depth::Smoke, "Blast", "blast", 1, 20},
+    {Kind::GuardFlash, Depth::Flash, "GuardFlash", "guard-flash", 0.4f, 20},
+    {Kind::GuardSparks, Depth::Sparks, "GuardSparks", "guard-sparks", 0.4f, 20},
+    {Kind::Burst, Depth::Sparks, "Burst", "burst", 0.4f, 60},
+    {Kind::Cast, Depth::BehindFighters, "Cast", "cast", 1, 4},
+    {Kind::Vanish, Depth::Smoke, "Vanish", "vanish", 0.6f, 16},
+    {Kind::ArmourHit, Depth::Flash, "ArmourHit", "armour-hit", 0.5f, 4},
+    {Kind::Charged, Depth::Sparks, "Charged", "charged", 1, 3},
 };
 
 ParticleSystem& AddEffect(GameObject& object, const char* effect, Depth depth) {

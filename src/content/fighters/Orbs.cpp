@@ -28,6 +28,11 @@ Rigidbody& AddOrbBody(GameObject& object, float radius = kOrbRadius) {
     return body;
 }
 
+/// A circle about the orb, drawn behind it, that marks the reach of a strike.
+SpriteRenderer& AddCircleZone(GameObject& object, std::string name) {
+    return AddSprite(object.AddChild(std::move(name)), Picture("attacks/orb/circle-zone"), SortingLayers::Shots, -1);
+}
+
 void BuildCompanionOrb(GameObject& object) {
     auto& orb = object.Add<MechOrb>();
     orb.rb = &AddOrbBody(object, kCompanionRadius);
@@ -61,7 +66,7 @@ void BuildBlastOrb(GameObject& object) {
     auto& orb = object.Add<MechOrb_Blast>();
     orb.rb = &AddOrbBody(object);
     orb.SR_ElectricLineShooter = &AddSprite(object, Picture("attacks/orb/blaster-idle"), SortingLayers::Shots, 2);
-    orb.SR_AttackZone = AddPicture(object, "Warning", "orb/circle-zone", -1).Get<SpriteRenderer>();
+    orb.SR_AttackZone = &AddCircleZone(object, "Warning");
     orb.SR_AttackZone->SetEnabled(false);
 
     GameObject& beam = AddPicture(object, "Beam", "orb/beam", 1);
@@ -103,9 +108,9 @@ void BuildLightningBallOrb(GameObject& object) {
     muzzle.SetLocalRotation(180);
     orb.TF_ShootingAngle = &muzzle;
 
-    orb.IMG_AttackRange = AddPicture(object, "Range", "orb/circle-zone", -1).Get<SpriteRenderer>();
+    orb.IMG_AttackRange = &AddCircleZone(object, "Range");
     orb.IMG_AttackRange->SetEnabled(false);
-    orb.SR_CircleAttackZone = AddPicture(object, "Warning", "orb/circle-zone", -1).Get<SpriteRenderer>();
+    orb.SR_CircleAttackZone = &AddCircleZone(object, "Warning");
     orb.SR_CircleAttackZone->color.a = 0;
     orb.PS_ElectricCircle = AddParticles(object, "orb-circle", 3).Get<ParticleSystem>();
 

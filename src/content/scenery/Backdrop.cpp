@@ -53,21 +53,21 @@ Background::Pieces AddPieces(GameObject& row, std::string_view picture, SortingL
 }
 
 void BuildSky(GameObject& sky, Background& background, AreaDressing& dressing) {
-    constexpr SortingLayer layer = SortingLayers::Sky;
+    constexpr SortingLayer kLayer = SortingLayers::Sky;
     const Sprites& sprites = *Sprites::instance;
-    dressing.sky = &AddRenderer<GradientBand>(sky, layer);
-    dressing.skySight = &AddSprite(sky.AddChild("Sight", {-11.5f, 15.5f}), nullptr, layer);
+    dressing.sky = &AddRenderer<GradientBand>(sky, kLayer);
+    dressing.skySight = &AddSprite(sky.AddChild("Sight", {-11.5f, 15.5f}), nullptr, kLayer);
     for (const auto image : {Background::kDaylight, Background::kNightSky}) {
-        background.SR_BackgoundList[image] = &AddSprite(sky.AddChild("Image"), sprites.backgroundList[image], layer);
+        background.SR_BackgoundList[image] = &AddSprite(sky.AddChild("Image"), sprites.backgroundList[image], kLayer);
     }
     background.SR_BackgoundList[Background::kNightSky]->color = kClear;
-    dressing.stars = &AddRenderer<StarField>(sky.AddChild("Stars"), layer);
+    dressing.stars = &AddRenderer<StarField>(sky.AddChild("Stars"), kLayer);
     dressing.stars->sprite = Picture("world/star");
 
     GameObject& planet = sky.AddChild("Orbit", {7, 12.2f}).AddChild("Planet", {3, 0});
     planet.Add<Planet>();
-    dressing.planetShade = &AddSprite(planet, Picture("world/planet-shade"), layer);
-    background.SR_Planet = &AddSprite(planet.AddChild("Face"), sprites.planetList[Sprites::Planet::Normal], layer);
+    dressing.planetShade = &AddSprite(planet, Picture("world/planet-shade"), kLayer);
+    background.SR_Planet = &AddSprite(planet.AddChild("Face"), sprites.planetList[Sprites::Planet::Normal], kLayer);
 }
 
 /// A giant beyond the skyline, too far away to ever be passed.
@@ -88,12 +88,12 @@ void BuildClouds(GameObject& object, AreaDressing& dressing) {
 }
 
 void BuildLand(GameObject& root, AreaDressing& dressing) {
-    constexpr SortingLayer layer = SortingLayers::Background2;
-    dressing.skyline = &AddRenderer<EndlessStrip>(AddDistant(root, "Skyline", kSkylineScroll), layer);
-    dressing.landmarks = &AddRenderer<EndlessScatter>(AddDistant(root, "Landmarks", kLandmarkScroll), layer);
+    constexpr SortingLayer kLayer = SortingLayers::Background2;
+    dressing.skyline = &AddRenderer<EndlessStrip>(AddDistant(root, "Skyline", kSkylineScroll), kLayer);
+    dressing.landmarks = &AddRenderer<EndlessScatter>(AddDistant(root, "Landmarks", kLandmarkScroll), kLayer);
     dressing.landmarks->spacing = 21;
     dressing.landmarks->smallestScale = 0.78f;
-    dressing.ridge = &AddRenderer<EndlessStrip>(AddDistant(root, "Ridge", kRidgeScroll), layer);
+    dressing.ridge = &AddRenderer<EndlessStrip>(AddDistant(root, "Ridge", kRidgeScroll), kLayer);
     dressing.ridge->sprite = Picture("world/ridge");
     dressing.haze = &AddRenderer<GradientBand>(root.AddChild("Haze"), SortingLayers::Background3, kHazeOrder);
 }

@@ -128,9 +128,9 @@ void AddServiceButtons(GameObject& page, Vec2 centre) {
     addButton("AchievementsButton", "medal", "Achievements", 1, [] { GPGS::instance->ShowAchievementsUI(); });
 }
 
-void AddShareButton(GameObject& parent, Vec2 centre) {
+void AddShareButton(GameObject& panel, Vec2 centre) {
     SharingGame& sharing = *SharingGame::instance;
-    sharing.GO_ShareButton = &AddIconButton(parent, "Share", Plate::Navy, "share", {centre, {104, 104}}, [&sharing] {
+    sharing.GO_ShareButton = &AddIconButton(panel, "Share", Plate::Navy, "share", {centre, {104, 104}}, [&sharing] {
                                   sharing.Share();
                               }).Object();
 }

@@ -18,7 +18,7 @@ struct DataReader {
             data.value_ = Data::Table{};
             for (const auto& [key, item] : *table) {
                 const std::string name(key.str());
-                data.items_.push_back(Read(item, entry.empty() ? name : entry + "." + name));
+                data.items_.push_back(Read(item, entry.empty() ? name : fmt::format("{}.{}", entry, name)));
                 data.items_.back().key_ = name;
             }
         } else if (const auto* list = node.as_array()) {

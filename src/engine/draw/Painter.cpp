@@ -1,6 +1,7 @@
 #include "engine/draw/Painter.h"
 
 #include <array>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -15,7 +16,9 @@ constexpr float kMostTexelsPerPixel = 1.8f;
 
 std::array<std::uint8_t, 4> Premultiplied(Color color, Blend blend) {
     const float alpha = Clamp01(color.a) * 255;
-    const auto byte = [alpha](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * alpha + 0.5f); };
+    const auto byte = [alpha](float channel) {
+        return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * alpha));
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(blend == Blend::Additive ? 0 : 1)};
 }
 

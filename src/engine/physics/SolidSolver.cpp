@@ -45,8 +45,9 @@ bool Alike(const Shape& a, const Shape& b) {
            std::abs(a.radius - b.radius) < kRounding;
 }
 
+// Box2D keeps what is attached to its fixtures and joints as a whole number, which can only be cast back.
 Collider& ColliderOf(b2Fixture* fixture) {
-    return *reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
+    return *reinterpret_cast<Collider*>(fixture->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
 }
 
 b2Fixture* MakeFixture(b2Body& owner, Collider& collider, b2Shape::Type type) {
@@ -293,7 +294,8 @@ void SolidSolver::PreSolve(b2Contact* contact, const b2Manifold* /*oldManifold*/
 }
 
 void SolidSolver::SayGoodbye(b2Joint* joint) {
-    reinterpret_cast<Rigidbody::Rope*>(joint->GetUserData().pointer)->joint = nullptr;
+    reinterpret_cast<Rigidbody::Rope*>(joint->GetUserData().pointer)->joint =
+        nullptr;  // NOLINT(performance-no-int-to-ptr)
 }
 
 void SolidSolver::SayGoodbye(b2Fixture* fixture) {

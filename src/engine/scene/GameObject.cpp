@@ -49,6 +49,8 @@ void GameObject::Wake() {
     if (awake_) return;
     awake_ = true;
     for (const auto& component : components_) component->Awake();
+    // By index, here and below: what a child's components do may add children to this object.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->Wake();
 }
 
@@ -60,6 +62,7 @@ void GameObject::Destroy() {
 }
 
 void GameObject::DestroyChildren() {
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->Destroy();
 }
 
@@ -86,6 +89,7 @@ void GameObject::TellComponents() {
         if (!activeInHierarchy_) component->StopAllRoutines();
         component->RefreshLiveness();
     }
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0; i < children_.size(); ++i) {
         if (children_[i]->activeSelf_) children_[i]->TellComponents();
     }

@@ -59,6 +59,7 @@ Schedule ReadSchedule(const Data& stages) {
 std::vector<Schedule> ReadSchedules() {
     const Data file = Assets::ReadTable(kFile);
     std::vector<Schedule> schedules;
+    schedules.reserve(kAreaCount);
     for (int area = 0; area < kAreaCount; ++area) schedules.push_back(ReadSchedule(file["areas"].At(area)["stages"]));
     return schedules;
 }

@@ -70,7 +70,7 @@ void DrawCrescent(Painter& painter, const Sprite* sprite, const Path& path, Vec2
 
 void SwingTrail::SetTime(float seconds) {
     seconds_ = at_ ? seconds : 0;
-    if (seconds_ <= 0) return;
+    if (!at_ || seconds_ <= 0) return;
     clip_ = &at_->Clip();
     since_ = at_->NormalizedTime();
 }
