@@ -19,9 +19,12 @@ struct Wait {
     void await_resume() const noexcept {}
 };
 
+// Named as `Seconds` and `RealSeconds` are, so that every await reads alike: co_await NextFrame.
+// NOLINTBEGIN(readability-identifier-naming)
 inline constexpr Wait NextFrame{Wait::Kind::Frame};
 inline constexpr Wait NextStep{Wait::Kind::Step};
 inline constexpr Wait EndOfFrame{Wait::Kind::EndOfFrame};
+// NOLINTEND(readability-identifier-naming)
 
 /// A loop of timed waits keeps its pace: each counts from when the one before was due, not from the late frame.
 constexpr Wait Seconds(float seconds) {

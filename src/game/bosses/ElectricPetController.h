@@ -43,6 +43,8 @@ public:
 private:
     void InitDocks();
     void ResetThrowredElectricPetPosList();
+    // The standing counterpart of SetPos, under the name that the pets' rules know it by.
+    // NOLINTNEXTLINE(readability-identifier-naming)
     Vec2 setPosForStanding(int dock, float factor) const;
     /// Above the boss's feet, as when the pets are sent.
     void Gather();

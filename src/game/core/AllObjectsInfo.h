@@ -11,6 +11,8 @@ class EnemySelecter;
 
 /// Who is on the field. An enemy is known everywhere by its slot in these two lists.
 struct AllObjectsInfo {
+    // Read as AllObjectsInfo::ArrayLength, it is named as a public member may be.
+    // NOLINTNEXTLINE(readability-identifier-naming)
     static constexpr int ArrayLength = 50;
 
     static inline std::array<Enemy, ArrayLength> enemy;

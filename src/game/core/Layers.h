@@ -3,6 +3,8 @@
 #include "engine/draw/Renderer.h"
 #include "game/Game.h"
 
+// Each set below is read qualified, as Layers::Enemy, and its constants are named as the enumerators they stand for.
+// NOLINTBEGIN(readability-identifier-naming)
 namespace game {
 
 namespace Tags {
@@ -52,3 +54,4 @@ inline constexpr SortingLayer Markers{15};
 }  // namespace SortingLayers
 
 }  // namespace game
+// NOLINTEND(readability-identifier-naming)

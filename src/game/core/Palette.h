@@ -2,6 +2,9 @@
 
 #include "game/Game.h"
 
+// Read qualified, as Palette::Gold, the colours are named as the enumerators they stand for.
+// NOLINTBEGIN(readability-identifier-naming)
+
 /// The colours that mean something wherever they appear.
 namespace game::Palette {
 
@@ -17,3 +20,4 @@ inline constexpr Color Red = Color::Hex(0xF5283C);
 inline constexpr Color Cyan = Color::Hex(0x4FE3FF);
 
 }  // namespace game::Palette
+// NOLINTEND(readability-identifier-naming)

@@ -37,6 +37,9 @@ struct SavedText {
 /// Everything that the game keeps between runs. A key that was never written reads as 0 or as the empty text.
 namespace Saved {
 
+// Each key is named as the key that it stores, so that the code and the save file read alike.
+// NOLINTBEGIN(readability-identifier-naming)
+
 // Progress
 
 inline constexpr SavedNumber playerGem{"playerGem"};
@@ -119,6 +122,8 @@ inline constexpr SavedNumber AdsTimer{"AdsTimer", SavedNumber::kLargestTally, -S
 /// Seconds since 1970.
 inline constexpr SavedNumber rewardAdCoolTime{"rewardAdCoolTime", INT_MAX};
 inline constexpr SavedNumber getRewardItemTime{"getRewardItemTime", INT_MAX};
+
+// NOLINTEND(readability-identifier-naming)
 
 /// The whole number that is kept under a key, or none.
 const SavedNumber* FindNumber(std::string_view key);

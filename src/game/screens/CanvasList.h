@@ -79,6 +79,8 @@ public:
     /// Hides every prop, or shows those that are due. Showing hides nothing, and waits for the panels to close.
     void GO_PropsForTitle_Toggle(bool swt);
     /// Pulses the buttons that have something new to offer, once for each such thing.
+    // Named as the keys that it keeps its count in, such as Saved::showConcentrationCircleForUI_Equip.
+    // NOLINTNEXTLINE(readability-identifier-naming)
     void showConcentrationCircleForUI();
 
     void ShowMenuItem(int num);

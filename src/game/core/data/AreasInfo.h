@@ -8,6 +8,8 @@
 /// The areas by their 0-based index, and what it takes to open each.
 namespace game::AreasInfo {
 
+// Read qualified, as AreasInfo::gem, the tables are named as the members of a struct are.
+// NOLINTBEGIN(readability-identifier-naming)
 inline constexpr std::array<std::string_view, kAreaCount> name{
     "The plateau",     "The frozen",      "The ruins",    "Blue stone", "Land of oath",
     "Ice dragon tomb", "Sacred highland", "Power circle", "Laboratory", "Mech dump",
@@ -22,5 +24,6 @@ inline constexpr auto highscore = [] {
     for (int area = 0; area < std::ssize(scores); ++area) scores[area] = 3000 * area * (area + 3);
     return scores;
 }();
+// NOLINTEND(readability-identifier-naming)
 
 }  // namespace game::AreasInfo

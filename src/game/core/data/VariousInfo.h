@@ -19,6 +19,8 @@ namespace VariousInfo {
 template <class T>
 using PerCloak = std::array<T, kCloakCount>;
 
+// Read qualified, as VariousInfo::cloakInfo, the tables are named as the members of a struct are.
+// NOLINTBEGIN(readability-identifier-naming)
 inline constexpr PerCloak<CloakInfo> cloakInfo{{
     {Color::Bytes(0, 0, 0, 0), "No Cloak"},
     {Color::Bytes(0, 80, 0), "Rotten Cloak"},
@@ -43,6 +45,7 @@ inline constexpr PerCloak<int> cloakBossAppearHighscoreList{7000,  11000, 17000,
 
 /// The gravity scale of each body of a ragdoll.
 inline constexpr std::array<float, 6> ikGravityScale{1.5f, 1, 1.5f, 1.2f, 3, 2.5f};
+// NOLINTEND(readability-identifier-naming)
 
 // Boss tuning
 

@@ -8,6 +8,8 @@ namespace game::Kolvarin {
 
 using State = std::string_view;
 
+// Read qualified, as Kolvarin::Idle, the states are named as the enumerators they stand for.
+// NOLINTBEGIN(readability-identifier-naming)
 inline constexpr State Idle = "Kolvarin_Idle";
 inline constexpr State Run = "Kolvarin_Run";
 inline constexpr State Dash = "Kolvarin_Dash";
@@ -28,6 +30,7 @@ inline constexpr State SpecialMotionZero = "Kolvarin_SpecialMotionZero";
 inline constexpr State SpecialMotionOne = "Kolvarin_SpecialMotionOne";
 inline constexpr State SpecialMotionTwo = "Kolvarin_SpecialMotionTwo";
 inline constexpr State SpecialMotionThree = "Kolvarin_SpecialMotionThree";
+// NOLINTEND(readability-identifier-naming)
 
 inline constexpr std::array attack_NormalList{FrontPunchR, FrontPunchL, FrontKickR, FrontKickL};
 inline constexpr std::array weaponAttack_NormalList{WeaponAttackFirst, WeaponAttackSecond};
