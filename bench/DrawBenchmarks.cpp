@@ -40,7 +40,7 @@ int DrawCalls(const DrawList& list) {
 
 // The picture of every frame is made, though nothing shows it: in play with the bot, then in the largest crowd.
 void DrawCallsInAFight(benchmark::State& state) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         Game game;
         int most = 0;
         game.advance = [&](Engine& engine, float seconds) {
@@ -77,7 +77,7 @@ BENCHMARK(DrawCallsInAFight)->Iterations(1)->Unit(benchmark::kSecond);
 void FightOnScreen(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) return state.SkipWithError("there is no display: run it under Xvfb");
     const bool waits = state.range(0) != 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         Game game;
         const platform::Display display(platform::Display::Kind::OnScreen, game.Settings().width,
                                         game.Settings().height);

@@ -44,7 +44,7 @@ constexpr int kBareStepsTimed = 10;
 
 // Ordinary play, the hero kept alive so that the bot never stops, through areas from the first to the last.
 void OrdinaryPlay(benchmark::State& state) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         Game game;
         Samples frames;
         game.advance = [&](Engine& engine, float seconds) {
@@ -99,7 +99,7 @@ private:
 
 // The hero alone on a quiet field, with the pool's switched-off copies in the scene and without them, in turns.
 void SwitchedOffCopies(benchmark::State& state) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         Game game;
         game.PlayArea(2);
         game.Clear();
@@ -173,7 +173,7 @@ std::string StackText(const std::vector<std::string>& stack) {
 // Ordinary play, counting what each frame allocates, its picture included. A frame in which a label changes or a
 // weapon is made may.
 void SteadyAllocations(benchmark::State& state) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         Game game;
         game.advance = [](Engine& engine, float seconds) {
             engine.Advance(seconds);
@@ -217,6 +217,7 @@ void SteadyAllocations(benchmark::State& state) {
         Results::Set("alloc.steady", steady);
         Results::Set("alloc.steadyAllocating", steadyAllocating);
         std::vector<std::pair<int, std::string>> worst;
+        worst.reserve(stacks.size());
         for (const auto& [stack, count] : stacks) worst.emplace_back(count, stack);
         std::ranges::sort(worst, std::greater{});
         if (worst.size() > kMostStacksShown) worst.resize(kMostStacksShown);
@@ -248,7 +249,7 @@ void Crowd(benchmark::State& state) {
         lastFrame = MillisecondsSince(start);
     };
     int frame = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         game.KeepShotsFlying(fighters * kShotsPerFighter);
         game.RunFrame();
         frames.Add(lastFrame);

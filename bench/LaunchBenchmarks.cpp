@@ -95,7 +95,7 @@ private:
 // begins with a breath of darkness before its intro.
 void FirstPicture(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) return state.SkipWithError("there is no display: run it under Xvfb");
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         Samples shown;
         Samples light;
         double memory = 0;
@@ -130,7 +130,7 @@ BENCHMARK(FirstPicture)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond
 void MemoryInPlay(benchmark::State& state) {
     const bool drawn = state.range(0) != 0;
     if (drawn && !std::getenv("DISPLAY")) return state.SkipWithError("there is no display: run it under Xvfb");
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const std::string command =
             fmt::format("'{}' --play-for-memory {} {}", fs::read_symlink("/proc/self/exe").string(), kMinutesOfPlay,
                         drawn ? kDrawn : "undrawn");

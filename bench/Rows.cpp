@@ -40,9 +40,8 @@ void AddIf(std::initializer_list<const char*> names, const std::function<Row(con
     Table::Add(make(figures));
 }
 
-}  // namespace
-
-void AddRows() {
+/// What a frame of play costs, quiet or crowded.
+void AddFrameRows() {
     AddIf({"pool.copies", "pool.with", "pool.without"}, [](const auto& f) {
         const double ratio = f[1] / f[2];
         return Row{fmt::format("Quiet frame with the pool's {:.0f} switched-off copies, against none", f[0]),
@@ -86,6 +85,10 @@ void AddRows() {
                                      upper * 1000, lower * 1000, growth, f[0], f[1], f[2], f[3], f[4], f[5]),
                          fmt::format("at most {:.1f}", kMostSlopeGrowth), growth <= kMostSlopeGrowth};
           });
+}
+
+/// What the screen shows, and how soon after launch.
+void AddScreenRows() {
     AddIf({"draw.fight", "draw.crowd", "draw.boss"}, [](const auto& f) {
         const double most = std::max({f[0], f[1], f[2]});
         return Row{"Draw calls in a fight, most in any frame",
@@ -122,6 +125,9 @@ void AddRows() {
                    fmt::format("{:.3f} s median", f[0]), fmt::format("at most {:.1f} s", kDarkness + kFirstPicture),
                    f[0] <= kDarkness + kFirstPicture};
     });
+}
+
+void AddMemoryRows() {
     AddIf({"launch.memory"}, [](const auto& f) {
         return Row{"Peak memory of the game on its title, real window", fmt::format("{:.0f} MiB", f[0]),
                    fmt::format("under {:.0f} MiB", kMostMemory), f[0] < kMostMemory};
@@ -140,6 +146,14 @@ void AddRows() {
                    fmt::format("{:.0f} MiB; {:.1f} MiB", f[0], f[1]), fmt::format("under {:.0f} MiB", kMostMemory),
                    f[0] < kMostMemory && f[1] <= kMostGrowth};
     });
+}
+
+}  // namespace
+
+void AddRows() {
+    AddFrameRows();
+    AddScreenRows();
+    AddMemoryRows();
 }
 
 }  // namespace bench

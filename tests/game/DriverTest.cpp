@@ -111,16 +111,16 @@ TEST(Driver, ASoakTellsOfAnErrorOrASlowedClockThatComesMidGame) {
          "1 errors logged"},
         {[] { engine::Time::SetScale(0.5f); }, "the time scale stayed at 0.5"},
     };
-    for (const auto& [fault, told] : cases) {
+    for (const auto& each : cases) {
         Session session;
         session.Launch();
-        session.advance = [&fault](engine::Engine& engine, float seconds) {
+        session.advance = [&each](engine::Engine& engine, float seconds) {
             engine.Advance(seconds);
-            if (engine::Time::RealNow() > 200) fault();
+            if (engine::Time::RealNow() > 200) each.fault();
         };
         std::ostringstream out;
         EXPECT_FALSE(RunSoak(session, 300, out));
-        EXPECT_THAT(out.str(), HasSubstr(told));
+        EXPECT_THAT(out.str(), HasSubstr(each.told));
     }
 }
 

@@ -294,8 +294,8 @@ void SolidSolver::PreSolve(b2Contact* contact, const b2Manifold* /*oldManifold*/
 }
 
 void SolidSolver::SayGoodbye(b2Joint* joint) {
-    reinterpret_cast<Rigidbody::Rope*>(joint->GetUserData().pointer)->joint =
-        nullptr;  // NOLINT(performance-no-int-to-ptr)
+    auto* rope = reinterpret_cast<Rigidbody::Rope*>(joint->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
+    rope->joint = nullptr;
 }
 
 void SolidSolver::SayGoodbye(b2Fixture* fixture) {
