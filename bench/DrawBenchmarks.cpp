@@ -113,7 +113,7 @@ BENCHMARK(FightOnScreen)->ArgName("waits")->Arg(0)->Arg(1)->Iterations(1)->UseMa
 // is presented, is what a player would feel.
 void FirstUseOfAPage(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) return state.SkipWithError("there is no display: run it under Xvfb");
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const Game game;
         const platform::Display display(platform::Display::Kind::OnScreen, game.Settings().width,
                                         game.Settings().height);
