@@ -26,6 +26,16 @@ std::optional<Store::Value> ValueOf(Statement& row, int column) {
     return std::nullopt;
 }
 
+/// Another program that opens the save, such as a backup, holds it for a moment, which is no reason to fail. The
+/// game saves every frame, so it waits no longer than a few frames should a lock be held for good.
+constexpr int kLongestWaitMilliseconds = 50;
+
+Connection Open(const fs::path& file, const char* options) {
+    Connection connection = Connect(file, options);
+    sqlite3_busy_timeout(connection.get(), kLongestWaitMilliseconds);
+    return connection;
+}
+
 bool HasContent(const fs::path& file) {
     std::error_code missing;
     return fs::file_size(file, missing) > 0 && !missing;
@@ -37,7 +47,7 @@ Store::Values Database::Read(const fs::path& file) {
     // Only a run that was killed leaves a log to replay. Without one the file is read as it lies, which also works
     // on a full or read-only disk.
     const bool unfinished = HasContent(file.string() + "-wal") || HasContent(file.string() + "-journal");
-    const sqlite::Connection connection = Connect(file, unfinished ? "mode=rw" : "mode=ro&immutable=1");
+    const Connection connection = Open(file, unfinished ? "mode=rw" : "mode=ro&immutable=1");
     sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
     CheckIntact(connection.get());
@@ -52,7 +62,7 @@ Store::Values Database::Read(const fs::path& file) {
     return values;
 }
 
-Database::Database(const fs::path& file) : connection_(Connect(file, "mode=rwc")) {
+Database::Database(const fs::path& file) : connection_(Open(file, "mode=rwc")) {
     Execute(connection_.get(),
             "PRAGMA journal_mode = WAL;"
             "PRAGMA synchronous = NORMAL;"

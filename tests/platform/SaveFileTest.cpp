@@ -9,6 +9,7 @@
 #include <csignal>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "TemporaryFolder.h"
 #include "engine/math/Random.h"
@@ -155,6 +156,27 @@ TEST_F(SaveFileTest, ASaveThatWasOutOfReachAtTheStartIsNeverWrittenOver) {
         EXPECT_FALSE(save.Commit({{"gems", 1}}));
     }
     EXPECT_EQ(Saved(), (Store::Values{{"gems", 500}}));
+}
+
+// Another program that opens the save while the game plays, such as a backup, may hold it for a moment.
+TEST_F(SaveFileTest, AMomentaryHoldOfAnotherProgramIsWaitedOut) {
+    Save({{"gems", 5}});
+    sqlite3* other = nullptr;
+    sqlite3_open(file.c_str(), &other);
+    {
+        SaveFile save(folder);
+        Store store(&save);
+        Store::SetInt("gems", 6);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        const std::jthread letGo([other] {
+            usleep(5'000);
+            sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        });
+        store.Flush();
+        EXPECT_EQ(save.TakeNews(), std::nullopt);
+    }
+    sqlite3_close(other);
+    EXPECT_EQ(Saved(), (Store::Values{{"gems", 6}}));
 }
 
 TEST_F(SaveFileTest, ASecondCopyIsRefusedUntilTheFirstHasEnded) {
