@@ -1,6 +1,12 @@
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
+
 #include "GameTest.h"
 #include "engine/system/Store.h"
 #include "game/core/GM.h"
+#include "game/core/data/Counts.h"
 
 namespace game {
 namespace {
@@ -32,24 +38,77 @@ TEST_F(SavedTest, FindsNumbersByKey) {
     EXPECT_EQ(Saved::FindNumber("localgpgsID"), nullptr);
 }
 
-class BrokenSaveTest : public GameTest, public testing::WithParamInterface<int> {};
+/// Every key that the game keeps.
+std::vector<std::string> EveryKey() {
+    std::vector<std::string> keys{"playerGem",
+                                  "playerGemBackup",
+                                  "highestScore",
+                                  "firstPlay",
+                                  "rematchingPlayerCloak",
+                                  "currentGemCountForGemBoss",
+                                  "currentClearedGemBoss",
+                                  "questsCleared",
+                                  "enemiesKilled",
+                                  "deaths",
+                                  "slowMotionOff",
+                                  "nopickup",
+                                  "forAdult",
+                                  "NoGPGS",
+                                  "requestRatingShowed",
+                                  "AdsTimer",
+                                  "rewardAdCoolTime",
+                                  "getRewardItemTime",
+                                  "masterSwitch",
+                                  "musicSwitch",
+                                  "language",
+                                  "MasterVol",
+                                  "MusicVol",
+                                  "SfxVol",
+                                  "localgpgsID",
+                                  "uid",
+                                  "screenRatio"};
+    for (const std::string gear : {"Area", "Weapon", "Helm", "Bracers", "Boots", "Cloak"}) {
+        keys.push_back("selected" + gear + "ID");
+        keys.push_back("currentUnlocked" + gear + "Number");
+    }
+    for (const std::string circle : {"Equip", "Cloak", "Helm", "Bracers", "Boots", "GemBoss"}) {
+        keys.push_back("showConcentrationCircleForUI_" + circle);
+    }
+    for (int area = 0; area < Saved::kAreaScoreCount; ++area) keys.emplace_back(Saved::AreaScore(area).key);
+    for (int slot = 0; slot < kQuestSlotCount; ++slot) {
+        for (const SavedNumber number :
+             {Saved::KindOfQuest(slot), Saved::AmountOfQuest(slot), Saved::MaxAmountOfQuest(slot)}) {
+            keys.emplace_back(number.key);
+        }
+    }
+    return keys;
+}
 
-TEST_P(BrokenSaveTest, TheGameStillPlays) {
-    for (const char* key :
-         {"playerGem", "highestScore", "currentClearedGemBoss", "currentGemCountForGemBoss", "selectedAreaID",
-          "currentUnlockedAreaNumber", "kindOfQuest0", "amountOfQuest0", "maxAmountOfQuest0"}) {
-        Store::SetInt(key, GetParam());
-    }
-    for (const std::string gear : {"Weapon", "Helm", "Bracers", "Boots", "Cloak"}) {
-        Store::SetInt("selected" + gear + "ID", GetParam());
-        Store::SetInt("currentUnlocked" + gear + "Number", GetParam());
-    }
-    PlayArea();
+class BrokenSaveTest : public GameTest, public testing::WithParamInterface<Store::Value> {};
+
+// Every key at once holds the value, of whatever type, and a game is played to its end and its gems are paid.
+TEST_P(BrokenSaveTest, TheGameStillPlaysToTheEnd) {
+    for (const std::string& key : EveryKey()) Store::instance->Set(key, GetParam());
+    PlayArea(2);
+    Wait(3);
+    EXPECT_TRUE(GM::instance->playerIsActive);
+    GM::instance->gemAmountInThisGame = 5;
+    // The best armour would take many blows.
+    std::ranges::fill(Player::instance->defenceHpList, 0.f);
+    DealTheLastBlow();
+    EXPECT_TRUE(WaitUntil([] { return CanPress("ResultExit"); }, 30));
+    Press("ResultExit");
+    Wait(3);
+    PlayBoss(200);
     Wait(3);
     EXPECT_TRUE(GM::instance->playerIsActive);
 }
 
-INSTANTIATE_TEST_SUITE_P(Extremes, BrokenSaveTest, testing::Values(INT_MIN, INT_MAX));
+INSTANTIATE_TEST_SUITE_P(Extremes, BrokenSaveTest,
+                         testing::Values(Store::Value(INT_MIN), Store::Value(INT_MAX), Store::Value(-1),
+                                         Store::Value(3.5f), Store::Value(-std::numeric_limits<float>::max()),
+                                         Store::Value("2147483647"), Store::Value("NaN"), Store::Value(""),
+                                         Store::Value(std::string(100'000, 'x'))));
 
 }  // namespace
 }  // namespace game
