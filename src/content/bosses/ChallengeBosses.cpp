@@ -21,11 +21,9 @@ namespace content {
 namespace {
 
 using enum Ornament::Mount;
+using namespace OrnamentOrder;
 
 constexpr int kBehindCloak = FigureOrder::kCloak - 1;
-constexpr int kBehindBody = FigureOrder::kBody - 1;
-constexpr int kOnBody = FigureOrder::kBody + 1;
-constexpr int kOnNearArm = FigureOrder::kNearArm + 1;
 
 constexpr Vec2 kColumnSize{4, 24};
 constexpr float kSpearRadius = 2.4f;

@@ -14,10 +14,8 @@ namespace content {
 namespace {
 
 using enum Ornament::Mount;
+using namespace OrnamentOrder;
 
-constexpr int kBehindBody = FigureOrder::kBody - 1;
-constexpr int kOnBody = FigureOrder::kBody + 1;
-constexpr int kOnNearArm = FigureOrder::kNearArm + 1;
 constexpr int kOverAll = FigureOrder::kSwing + 1;
 // Drawn around the pivot of his chest, where the ring turns.
 constexpr Vec2 kRingCentre{0, 2};

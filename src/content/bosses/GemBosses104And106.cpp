@@ -16,11 +16,9 @@ namespace content {
 namespace {
 
 using enum Ornament::Mount;
+using namespace OrnamentOrder;
 
-constexpr int kBehindBody = FigureOrder::kBody - 1;
-constexpr int kOnBody = FigureOrder::kBody + 1;
 constexpr int kOnHelm = FigureOrder::kHelm + 1;
-constexpr int kOnNearArm = FigureOrder::kNearArm + 1;
 
 // The beam and its warning are drawn short and stretched, since they are alike all along.
 constexpr Vec2 kBeamSize{60, 1};

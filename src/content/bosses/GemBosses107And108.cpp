@@ -15,10 +15,7 @@ namespace content {
 namespace {
 
 using enum Ornament::Mount;
-
-constexpr int kBehindBody = FigureOrder::kBody - 1;
-constexpr int kOnBody = FigureOrder::kBody + 1;
-constexpr int kOnNearArm = FigureOrder::kNearArm + 1;
+using namespace OrnamentOrder;
 
 constexpr float kPulseRadius = 1.4f;
 constexpr float kPlateRadius = 0.7f;

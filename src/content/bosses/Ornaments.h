@@ -8,6 +8,13 @@
 
 namespace content {
 
+/// Where the bosses' ornaments are drawn among the parts of the figure.
+namespace OrnamentOrder {
+inline constexpr int kBehindBody = FigureOrder::kBody - 1;
+inline constexpr int kOnBody = FigureOrder::kBody + 1;
+inline constexpr int kOnNearArm = FigureOrder::kNearArm + 1;
+}  // namespace OrnamentOrder
+
 /// `order` places it among the `FigureOrder`s.
 inline Ornament& AddOrnament(Humanoid& fighter, std::string_view picture, Ornament::Mount mount, int order) {
     auto& ornament = fighter.at->Object().Add<Ornament>();
