@@ -329,7 +329,11 @@ private:
 
     void NoteProgress() {
         const Progress now = Progress::Now(gemBossesBeaten_);
-        for (int area = progress_.areas + 1; area <= now.areas; ++area) Note(fmt::format("area {} opened", area));
+        // The game column counts the challenges too; an area opens by what was scored in the areas.
+        const auto inAreas = std::ranges::count_if(games_, [](const Game& game) { return !game.boss; });
+        for (int area = progress_.areas + 1; area <= now.areas; ++area) {
+            Note(fmt::format("area {} opened, after {} games in the areas", area, inAreas));
+        }
         for (int kind = 0; kind < kEquipKindCount; ++kind) {
             const EquipList list(EquipKind{kind});
             for (int id = progress_.equipment[kind] + 1; id <= now.equipment[kind]; ++id) {
@@ -464,7 +468,8 @@ void RunIdleTrial(Session& session, int score, std::ostream& out) {
     const double from = Time::RealNow();
     const int reached = GM::instance->score;
     if (!session.WaitUntil([] { return !Player::instance->IsAlive(); }, kLongestGame)) {
-        throw DriveError("the hero would not die");
+        const Vec2 at = Player::instance->tf->Position();
+        throw DriveError(fmt::format("the hero would not die; he is at ({:.1f}, {:.1f})", at.x, at.y));
     }
     out << fmt::format("left alone at {} points, the hero lived {:.1f} s more\n", reached, Time::RealNow() - from);
 }
