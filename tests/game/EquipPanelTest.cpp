@@ -1,4 +1,5 @@
 #include "MenuTest.h"
+#include "game/core/GM.h"
 #include "game/core/data/Sprites.h"
 #include "game/fighters/Player.h"
 #include "game/fighters/WeaponAbility.h"
@@ -88,6 +89,20 @@ TEST_F(EquipPanelTest, WeaponsUnlockPopupByPopupAndTheWidgetLeadsToTheNext) {
 
     PressAll({"Equip", "HelmTab", "EquipBack", "NextItem"});
     EXPECT_EQ(Column().TXT_EquipName->text, "Abandoned Spear");
+}
+
+// No weapon costs as much as the second helm, so one gem short of it the widget leads there.
+TEST_F(EquipPanelTest, TheWidgetOpensOnItsItemEvenInTheListThatIsShowing) {
+    Launch();
+    const EquipList helms(EquipKind::Helm);
+    GiveGems(helms[2].price - 1);
+    GM::instance->Init();
+    PressAll({"Equip", "HelmTab", "EquipBack"});
+    ASSERT_EQ(ShowGemCountForTheNextItem::instance->TXT_GemCountForTheNextItem->text, "<sprite=3>1 LEFT");
+
+    PressAll({"NextItem"});
+    EXPECT_EQ(Column().SelectedPanID(), 2);
+    EXPECT_EQ(Column().TXT_EquipName->text, helms[2].name);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ void ShowGemCountForTheNextItem::Show() {
 void ShowGemCountForTheNextItem::PushedButton() const {
     if (!next_) return;
     CanvasList::instance->Panel_Equip_Toggle();
+    // On the item, whichever list was showing and wherever it stood: that is what the widget points at.
     SnapScroller::instance->ShowItem(next_->kind, next_->id);
 }
 
