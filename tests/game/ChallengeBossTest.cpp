@@ -160,6 +160,25 @@ TEST_F(BossTest, ABossWaitsForADeadHeroAndComesBackNearTheViewASecondAfterHim) {
     EXPECT_EQ(boss.rb->GravityScale(), 0) << "he flies again";
 }
 
+// The flier and the archer see to a dead hero before anything else: a stun of theirs waits for him, and the flier
+// does not hang stunned in the air.
+TEST_F(BossTest, AStunnedFlierOrArcherWaitsForADeadHeroAtOnce) {
+    for (const int stage : {100, 102}) {
+        SCOPED_TRACE(stage);
+        Boss& boss = Meet(stage);
+        WaitOutTheIntro(boss);
+        boss.freezingTime = 1;
+        Hero().hp = 0;
+        WaitScaled(0.3);
+        if (stage == 100) {
+            EXPECT_GT(boss.rb->GravityScale(), 0);
+        }
+        WaitScaled(1.7);
+        EXPECT_FLOAT_EQ(boss.freezingTime, 1);
+        Hero().hp = Hero().maxHP;
+    }
+}
+
 TEST_F(BossTest, TheCloakBossBorrowsHisColoursAndNeverDashesThrice) {
     const Boss& boss = Meet(100, 3);
     Hero().immortal = true;

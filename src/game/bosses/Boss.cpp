@@ -42,6 +42,10 @@ Routine Boss::Motions() {
     while (true) {
         co_await WaitForSeconds(loopDelay);
         if (!IsAlive()) co_return;
+        if (MindsTheHeroFirst() && !Hero().IsAlive()) {
+            co_await WaitForTheHero();
+            continue;
+        }
         if (SitsOutStun() || !MayDecide()) continue;
         while (!Hero().IsAlive()) co_await WaitForTheHero();
         if (!IsAlive()) co_return;

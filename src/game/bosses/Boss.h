@@ -45,6 +45,9 @@ protected:
     virtual bool MayDecide() const;
     /// Lasts until the hero is resurrected, and a moment longer.
     virtual Routine WaitForTheHero();
+    /// Whether a dead hero is the first thing that he minds, before a stun or a move of his own, and costs him the
+    /// rest of that tick.
+    virtual bool MindsTheHeroFirst() const { return false; }
 
     // Moves
 

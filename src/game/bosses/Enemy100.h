@@ -16,6 +16,8 @@ private:
     float LoopDelay() const override { return kTick; }
     bool MayDecide() const override { return !CheckAction(); }
     Routine WaitForTheHero() override;
+    /// Even stunned or striking, he drops to the floor as soon as the hero is dead.
+    bool MindsTheHeroFirst() const override { return true; }
     void Decide() override;
     float ExtraShare() const override;
 

@@ -18,6 +18,8 @@ private:
     std::string_view OpeningLine() const override;
     void TakeTheStage() override;
     bool MayDecide() const override { return !CheckAction(); }
+    /// His stun waits, as he does, while the hero is dead.
+    bool MindsTheHeroFirst() const override { return true; }
     void Decide() override;
     void DecideOnTheFloor() override;
     float DamageOf(const AttackInfo& attackInfo) const override;
