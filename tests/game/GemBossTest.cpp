@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kBeamBoss = 0;
 constexpr int kRobotBoss = 2;
+constexpr int kGunnerBoss = 3;
 
 /// On the hidden stage, against the gem boss who comes after `cleared` others.
 class GemBossTest : public BossTest {
@@ -229,6 +230,21 @@ TEST_F(GemBossTest, HisGadgetFallsWithHim) {
     EXPECT_EQ(Live(Kind::FlyingLightningBallRobot), 0) << "even on its way to fire";
     WaitScaled(3);
     EXPECT_EQ(Spawned(Kind::LightningBall), balls);
+}
+
+// A volley begun in the air goes on when he lands, instead of giving way to his landing.
+TEST_F(GemBossTest, TheGunnerFiresHisWholeVolleyFromTheAirAsHeLands) {
+    Boss& gunner = MeetUntouchable(kGunnerBoss);
+    ASSERT_TRUE(WaitUntil([&] { return gunner.at->IsIn(Kolvarin::Idle) || gunner.at->IsIn(Kolvarin::Run); }));
+    gunner.tf->SetPosition({gunner.Position().x, 6});
+    gunner.rb->SetVelocity({0, 15});
+    WaitScaled(0.1);
+    gunner.Attack();
+    const Kolvarin::State shot = gunner.at->StateName();
+    ASSERT_TRUE(shot == Kolvarin::WeaponAttackFirst || shot == Kolvarin::WeaponAttackSecond) << shot;
+    ASSERT_TRUE(WaitUntil([&] { return gunner.Position().y < 0.1f; }, 3));
+    WaitScaled(0.05);
+    EXPECT_EQ(gunner.at->StateName(), shot);
 }
 
 TEST_F(GemBossTest, TheRobotFansItsBallsAcrossTheViewFromHighOnOneSide) {

@@ -179,6 +179,11 @@ void Enemy107::GroundHittedEffect() {
     Cam::Shake(0.1f, 0.9f);
 }
 
+// Like an archer, he keeps his aim as he comes down: a shot begun in the air is fired to its end.
+bool Enemy107::IgnoresLanding() const {
+    return at->IsIn(Kolvarin::WeaponAttackFirst) || at->IsIn(Kolvarin::WeaponAttackSecond);
+}
+
 void Enemy107::Retaliate() {
     if (defenseType != Defense::Normal) return;
     if (std::abs(Hero().Position().x - Position().x) >= kCloseToHim || Position().y >= kTooHighForBackJump) return;

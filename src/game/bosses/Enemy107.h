@@ -19,6 +19,7 @@ private:
     void Decide() override;
     void Leap() override;
     void Retaliate() override;
+    bool IgnoresLanding() const override;
 
     void TakeRifle();
     Routine IE_ShowRifle();
