@@ -106,6 +106,21 @@ TEST_F(Fighters, ATapOnAnEnemyLandsOneBlowFromTheWeaponsReach) {
     }
 }
 
+// The swipe distance grows with the screen: 70 pixels and a share of its area.
+TEST_F(Fighters, ADragLongerThanTheSwipeDistanceSwipesAndAShorterOneIsATap) {
+    const float swipeDistance = Screen::Size().x * Screen::Size().y * 0.00003f + 70;
+    const Vec2 from = PixelOf(Near(-4, 8));
+    const Vec2 shortEnd = from + Vec2{swipeDistance - 1, 0};
+    Drag({from, shortEnd});
+    EXPECT_FALSE(Hero().at->IsIn(Kolvarin::SwipeAttack));
+    EXPECT_GT(Hero().Position().y, 3) << "he leaps to where the finger was lifted";
+
+    Wait(2);
+    const Vec2 start = PixelOf(Near(-4, 8));
+    Drag({start, start + Vec2{swipeDistance + 1, 0}});
+    EXPECT_TRUE(Hero().at->IsIn(Kolvarin::SwipeAttack));
+}
+
 TEST_F(Fighters, AStraightOrTurningDragSwipesButAScribbleDoesNothing) {
     Drag({{300, 300}, {700, 300}, {450, 300}});
     EXPECT_FALSE(Hero().CheckAction());
