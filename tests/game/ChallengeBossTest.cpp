@@ -118,6 +118,14 @@ TEST_F(BossTest, AHitCostsNothingInTheIntroAndThenMoreTheFewerCloaksAreWon) {
     }
 }
 
+// The wind-ups of his moves are shorter by this many seconds: longer in the first two fights.
+TEST_F(BossTest, TheSpeedOfAFightGrowsWithTheCloaksWon) {
+    for (const auto& [cloaks, bonus] : {std::pair{0, -0.2f}, {1, -0.1f}, {2, 0.02f}, {5, 0.05f}, {14, 0.14f}}) {
+        Meet(101, cloaks);
+        EXPECT_FLOAT_EQ(GM::instance->enemySpeedTimeByLevel, bonus) << cloaks << " cloaks";
+    }
+}
+
 TEST_F(BossTest, AHeroWhoFallsWithTheBossWinsNothing) {
     Boss& boss = Meet(101);
     WaitOutTheIntro(boss);
