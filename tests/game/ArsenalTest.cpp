@@ -255,6 +255,23 @@ TEST_F(ArsenalTest, AChargedAxeRicochetsLandsAndCanBeTakenBack) {
     EXPECT_EQ(Hero().GetKindOfWeaponNumber(), WeaponFamily::Axe);
 }
 
+// The sword's charged dash keeps his grip on the floor; only the spear's spin slides, so that it can rebound.
+TEST_F(ArsenalTest, OnlyTheSpearsSpinLetsGoOfTheFloor) {
+    const struct {
+        int weapon;
+        float friction;
+    } cases[] = {{1, Player::kNormalGrip.friction}, {3, Player::kNoGrip.friction}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.weapon);
+        ClearField();
+        Arm(each.weapon);
+        ChargeOn(Dummy(9));
+        SwipeToward(10);
+        ASSERT_TRUE(WaitUntil([] { return Hero().at->IsIn(Kolvarin::SpecialMotionZero); }, 1));
+        EXPECT_EQ(Hero().rb->Material().friction, each.friction);
+    }
+}
+
 // Swiped toward one edge, the charged spin comes back off it, and off the other, always inside the view.
 TEST_F(ArsenalTest, TheSpearsSpinReboundsOffTheEdgesOfTheView) {
     Arm(3);

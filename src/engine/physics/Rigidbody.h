@@ -46,6 +46,7 @@ public:
     void SetAngularDrag(float drag) { definition_.angularDrag = drag; }
     void SetKinematic(bool kinematic) { definition_.kinematic = kinematic; }
     void SetMaterial(const PhysicsMaterial& material) { definition_.material = material; }
+    const PhysicsMaterial& Material() const { return definition_.material; }
 
     /// Both act for the next step.
     void AddForce(Vec2 force) { force_ += force; }

@@ -82,10 +82,10 @@ void Player::MeleeSwipe(WeaponFamily family) {
         at->Play(Kolvarin::FrontPunchR, kThrowingPunchStart);
         Audio::Play(Sfx::Swipe);
     } else {
-        // The sword dashes and the spear spins along the swipe, both sliding freely.
+        // The sword dashes along the swipe with his usual grip; the spear spins, sliding freely off every edge.
         const bool spear = family == WeaponFamily::Spear;
         if (spear) gauge.Reset();
-        rb->SetMaterial(kNoGrip);
+        rb->SetMaterial(spear ? kNoGrip : kNormalGrip);
         SwipeAlong(direction, spear ? kSpearSpinSpeed : kSwipeSpeed, Kolvarin::SpecialMotionZero);
     }
     attackingNow = true;
