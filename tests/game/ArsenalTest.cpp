@@ -243,6 +243,8 @@ TEST_F(ArsenalTest, AChargedAxeRicochetsLandsAndCanBeTakenBack) {
 
     WeaponAbility& landed = *axe.SCRT_WeaponAbility;
     EXPECT_EQ(landed.weaponID, kAxe);
+    WaitScaled(0.2);
+    EXPECT_LT(landed.sr->color.r, 1) << "it comes down with a flash";
     EXPECT_TRUE(landed.CanBeTaken());
     WaitScaled(2);
     const Ref<WeaponAbility> lying = &landed;
@@ -253,6 +255,27 @@ TEST_F(ArsenalTest, AChargedAxeRicochetsLandsAndCanBeTakenBack) {
     Wait(0.3);
     EXPECT_FALSE(lying);
     EXPECT_EQ(Hero().GetKindOfWeaponNumber(), WeaponFamily::Axe);
+}
+
+// A glow that ends flashes white and darkens for about 0.77 s before the weapon has its own colours again.
+TEST_F(ArsenalTest, AWeaponDroppedWithAFullChargeBlinksDarkensAndComesBack) {
+    Arm(1);
+    const Color own = Hero().SCRT_WeaponAbility->sr->color;
+    ChargeOn(Dummy(9));
+    Hero().EquipGetOrDrop(Equipping::Drop);
+    EXPECT_FALSE(Gauge().isReady);
+    EXPECT_EQ(Gauge().chargingGage, 0);
+    const WeaponAbility& dropped = *Pool::instance->TF_EquipContainerOnFloor->GetInChildren<WeaponAbility>();
+    EXPECT_EQ(dropped.sr->color, (Color{1, 1, 0})) << "one blink of yellow";
+
+    WaitScaled(0.45);
+    const Color grey = dropped.sr->color;
+    EXPECT_GT(grey.r, 0.1f);
+    EXPECT_LT(grey.r, 0.9f);
+    EXPECT_EQ(grey.g, grey.r);
+    EXPECT_EQ(grey.b, grey.r);
+    WaitScaled(0.6);
+    EXPECT_EQ(dropped.sr->color, own);
 }
 
 // The sword's charged dash keeps his grip on the floor; only the spear's spin slides, so that it can rebound.

@@ -26,6 +26,7 @@ constexpr float kHintMargin = 2;
 constexpr Color kGlowYellow{1, 1, 0};
 constexpr float kYellowSeconds = 0.08f;
 constexpr float kWhiteSeconds = 0.04f;
+constexpr float kFadePerSecond = 1.3f;
 
 }  // namespace
 
@@ -51,7 +52,11 @@ void WeaponAbility::Drop(DropKind kind) {
         case DropKind::Normal:
             Toss({Random::Float(-2, 2), static_cast<float>(Random::Int(15, 19))}, kSecondsOnFloor);
             break;
-        case DropKind::ForThrowingWeapon: Toss({(Cam::X() - tf->Position().x) / 2, 15}, kThrownSecondsOnFloor); break;
+        case DropKind::ForThrowingWeapon:
+            Toss({(Cam::X() - tf->Position().x) / 2, 15}, kThrownSecondsOnFloor);
+            // The axe comes down as a weapon with a flash.
+            WeaponChargingColor();
+            break;
         case DropKind::RemoveImmediately: Object().Destroy(); break;
     }
 }
@@ -105,7 +110,12 @@ Routine WeaponAbility::IE_WeaponChargingColor() {
         sr->color = kWhite;
         co_await WaitForSeconds(kWhiteSeconds);
     }
-    sr->color = kWhite;
+    // It flashes white, darkens, and has its own colours again.
+    for (float f = 1; f > 0; f -= kFadePerSecond * Time::FixedDeltaTime()) {
+        sr->color = Color{f, f, f};
+        co_await NextStep;
+    }
+    sr->color = org_Color;
 }
 
 bool WeaponAbility::CanBeTaken() const {

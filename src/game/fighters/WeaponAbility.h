@@ -50,6 +50,7 @@ public:
     /// Whether the hero may take it from the floor, as the options stand.
     bool CanBeTaken() const;
 
+    void Awake() override { org_Color = sr->color; }
     void OnCollisionEnter(const Collision& collision) override;
 
 private:
@@ -59,6 +60,8 @@ private:
     Routine IE_WeaponChargingColor();
     bool InTheHerosHand() const { return sr->sortingLayer == SortingLayers::Player; }
 
+    /// Its colours as made, which a glow gives back when it ends.
+    Color org_Color;
     RoutineHandle CO_DestroyWeaponTimer;
     RoutineHandle CO_WeaponChargingColor;
 };
