@@ -26,6 +26,7 @@ constexpr float kHintMargin = 2;
 constexpr Color kGlowYellow{1, 1, 0};
 constexpr float kYellowSeconds = 0.08f;
 constexpr float kWhiteSeconds = 0.04f;
+constexpr float kSureChance = 100;
 constexpr float kFadePerSecond = 1.3f;
 
 }  // namespace
@@ -38,9 +39,12 @@ void WeaponAbility::Get(Humanoid& holder, int id) {
     trailr->Follow(holder.at);
     if (InTheHerosHand()) ChargingGageController::instance->ImmediatelyReset();
 
-    // Nothing reacts to freezing, so in the hand such a weapon strikes as a plain one.
+    // Nothing reacts to freezing, so in the hand such a weapon strikes as a plain one. The hero's plain blows
+    // always land; an enemy's keep the weapon's own numbers.
     const bool stuns = kindOfSpecialEffect == ZoneKind::Shock || kindOfSpecialEffect == ZoneKind::Lightning;
-    holder.SetExpandAttackInfo(stuns ? TagOf(kindOfSpecialEffect) : Tags::AttackZone, time, chance);
+    if (stuns) return holder.SetExpandAttackInfo(TagOf(kindOfSpecialEffect), time, chance);
+    if (InTheHerosHand()) return holder.SetExpandAttackInfo(Tags::AttackZone, 0, kSureChance);
+    holder.SetExpandAttackInfo(Tags::AttackZone, time, chance);
 }
 
 void WeaponAbility::Drop(DropKind kind) {
