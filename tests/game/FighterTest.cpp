@@ -4,6 +4,7 @@
 #include "game/core/GM.h"
 #include "game/core/TouchEvent.h"
 #include "game/fighters/DropedEquip.h"
+#include "game/fighters/MechOrb.h"
 #include "game/fighters/WeaponAbility.h"
 #include "game/fighters/rig/Figure.h"
 
@@ -258,6 +259,40 @@ TEST_F(Fighters, LooseEquipmentIsSetAboutItsPivotOnceAndSpins) {
     equip.SetActive(false);
     equip.SetActive(true);
     EXPECT_EQ(loose.TF_SPR->LocalPosition(), (Vec2{-0.5f, -0.5f}));
+}
+
+// Cracks stay where they are made, so they tell where each smash struck.
+TEST_F(Fighters, EachCustomEffectSmashesTheFloorWhereItSays) {
+    Wait(1);
+    Player& hero = Hero();
+    hero.FaceRight(true);
+    const float x = hero.Position().x;
+    const float orb = x - 3;
+    hero.SCRT_MechOrb->tf->SetPosition({orb, 6});
+    const struct {
+        int kind;
+        std::vector<float> cracks;
+        int blasts;
+    } cases[] = {
+        {0, {x}, 0},
+        {1, {x + 8 * hero.characterScale}, 0},
+        {2, {orb - 5, orb, orb + 5}, 2},
+        {3, {}, 0},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.kind);
+        ClearField();
+        const int blasts = Spawned(Kind::Blast);
+        hero.ShowCustomEffect(each.kind);
+        std::vector<float> cracks;
+        for (const Pool::Copy& copy : Pool::instance->CopiesOf(Kind::GroundCrack)) {
+            if (copy.object->ActiveSelf()) cracks.push_back(copy.object->Position().x);
+        }
+        std::ranges::sort(cracks);
+        ASSERT_EQ(cracks.size(), each.cracks.size());
+        for (std::size_t i = 0; i < cracks.size(); ++i) EXPECT_NEAR(cracks[i], each.cracks[i], 0.01f);
+        EXPECT_EQ(Spawned(Kind::Blast) - blasts, each.blasts);
+    }
 }
 
 TEST_F(Fighters, BrokenArmourFliesOffAPiecePerPlaceItWasWorn) {

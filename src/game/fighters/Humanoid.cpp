@@ -2,12 +2,16 @@
 
 #include "engine/draw/TrailRenderer.h"
 #include "game/core/Calc.h"
+#include "game/core/Cam.h"
 #include "game/core/GM.h"
+#include "game/core/Generator.h"
 #include "game/core/Impacts.h"
 #include "game/core/Pool.h"
 #include "game/core/YieldInstructionCache.h"
 #include "game/core/data/AnimClips.h"
 #include "game/core/data/VariousInfo.h"
+#include "game/fighters/MechOrb.h"
+#include "game/fighters/Player.h"
 #include "game/fighters/WeaponAbility.h"
 #include "game/fighters/rig/AttackWarning.h"
 #include "game/fighters/rig/Figure.h"
@@ -31,6 +35,10 @@ constexpr CharacterType characterTypeList[] = {
 
 constexpr float kWindUpSpeed = 0.1f;
 constexpr float kSmashAhead = 8;
+constexpr float kOrbSmashSpread = 5;
+constexpr float kOrbBlastHeight = 1.8f;
+constexpr float kOrbDebrisHeight = 1.5f;
+constexpr float kOrbSmashShake = 2.5f;
 // In radians a second.
 constexpr float kTumblePerForce = 1;
 constexpr float kFastestTumble = 9;
@@ -190,6 +198,20 @@ void Humanoid::BodyTrailSwtich(float width) {
 void Humanoid::ShowCustomEffect(int kind) {
     if (kind == 0) Impacts::SmashGround(Position().x, 0);
     if (kind == 1) Impacts::SmashGround(Position().x + kSmashAhead * characterScale * Facing(), 0);
+    if (kind == 2) SmashAroundTheOrb(Player::instance->SCRT_MechOrb->tf->Position().x);
+}
+
+// The floor breaks under the hero's companion orb and to either side of it, in silence but with a heavy shake.
+void Humanoid::SmashAroundTheOrb(float orbX) {
+    for (const float x : {orbX - kOrbSmashSpread, orbX + kOrbSmashSpread}) {
+        Generator::SpawnObj(Kind::Blast, {x, kOrbBlastHeight});
+    }
+    for (const float x : {orbX, orbX - kOrbSmashSpread, orbX + kOrbSmashSpread}) {
+        Generator::SpawnObj(Kind::GroundCrack, {x, 0});
+        Generator::SpawnObj(Kind::Dust, {x, 0});
+        Generator::SpawnObj(Kind::ExplosionParticle, {x, kOrbDebrisHeight});
+    }
+    Cam::Shake(0.1f, kOrbSmashShake);
 }
 
 void Humanoid::SetColor() {

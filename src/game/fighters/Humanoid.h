@@ -157,6 +157,7 @@ public:
     /// Turns the ragdoll on or off, and pushes the whole of him.
     void IKDynamicOn(bool dynamicSwt, Vec2 forceVel = {});
     void BodyTrailSwtich(float width);
+    /// The floor smashed: 0 under him, 1 ahead of him, 2 under his companion orb and to either side of it.
     void ShowCustomEffect(int kind);
     void SetColor();
 
@@ -170,6 +171,7 @@ protected:
 
 private:
     Routine IE_SlowMotionControl(float duration);
+    static void SmashAroundTheOrb(float orbX);
 
     int currentAttackNumber_ = 0;
     RoutineHandle CO_SlowMotionControl;
