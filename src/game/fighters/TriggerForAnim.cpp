@@ -103,20 +103,15 @@ Call PlaySound(const Argument& number) {
     return [sound](TriggerForAnim&) { Audio::Play(Sfx{sound}); };
 }
 
-// The end of a special: the zone closes, and the sword's dash lets its ball fly.
+// These two are the hero's, whoever's clip carries them. The end of the sword's dash lets its ball fly.
 Call SpecialSwipeAttack(const Argument& text) {
-    const bool ball = text.Value().Text() == "SwipeAttackAndEnergyBall";
-    return [ball](TriggerForAnim& to) {
-        to.body->AttackZoneColOff();
-        if (ball && to.SCRT_Player) to.SCRT_Player->ShootEnergyBallForChargingAttack();
-    };
+    if (text.Value().Text() != "SwipeAttackAndEnergyBall") return [](TriggerForAnim&) {};
+    return [](TriggerForAnim&) { Player::instance->ShootEnergyBallForChargingAttack(); };
 }
 
 Call MotionOfMechOrbSkill(const Argument& text) {
-    const bool skillOne = text.Value().Text() == "ShowSkillOne";
-    return [skillOne](TriggerForAnim& to) {
-        if (skillOne && to.SCRT_Player) to.SCRT_Player->SCRT_MechOrb->ShowSkill_One();
-    };
+    if (text.Value().Text() != "ShowSkillOne") return [](TriggerForAnim&) {};
+    return [](TriggerForAnim&) { Player::instance->SCRT_MechOrb->ShowSkill_One(); };
 }
 
 void ChangeVelocityForSwipeAttack(TriggerForAnim& to) {
