@@ -199,6 +199,34 @@ TEST_F(EnemyRulesTest, ASlamCannotBeStoppedAtTakeOffAndFallsOnTheHero) {
     EXPECT_TRUE(WaitUntil([] { return Spawned(Kind::Blast) == 1; }, 2));
 }
 
+// An archer shoots from a leap and lands still aiming; any other blow gives way to the landing. Every landing
+// raises dust.
+TEST_F(EnemyRulesTest, AShotFromALeapGoesOnThroughTheLanding) {
+    struct Case {
+        Kind kind;
+        bool keepsAiming;
+    };
+    for (const auto [kind, keepsAiming] : {Case{Kind::Enemy5, true}, {Kind::Enemy1, false}}) {
+        TypeOfEnemy& enemy = Meet(kind);
+        MakeTireless(enemy);
+        ASSERT_TRUE(WaitUntil([&] { return enemy.IsOnTheFloor() && !enemy.CheckAction(); }));
+
+        enemy.SlowMotionControl(0);
+        enemy.attackingNow = true;
+        enemy.at->Play(Kolvarin::WeaponAttackFirst, 0.3f);
+        enemy.at->speed = 0;
+        enemy.tf->SetPosition(enemy.Position() + Vec2{0, 4});
+        enemy.rb->SetVelocity({});
+        ASSERT_TRUE(WaitUntil([&] { return !enemy.currentOnTheFloorFlag; }));
+        const int dust = Spawned(Kind::Dust);
+        ASSERT_TRUE(WaitUntil([&] { return enemy.currentOnTheFloorFlag; }));
+
+        EXPECT_GT(Spawned(Kind::Dust), dust) << enemy.tf->name;
+        EXPECT_EQ(enemy.at->IsIn(Kolvarin::WeaponAttackFirst), keepsAiming) << enemy.tf->name;
+        EXPECT_EQ(enemy.at->IsIn(Kolvarin::Landing), !keepsAiming) << enemy.tf->name;
+    }
+}
+
 TEST_F(EnemyRulesTest, TheBoxDropsBreaksAndFreesItsSlotAtOnce) {
     for (int life = 0; life < 2; ++life) {
         Generator::SpawnObj(Kind::UnknownBox, {12, 3});
