@@ -227,6 +227,31 @@ TEST_F(EnemyRulesTest, AShotFromALeapGoesOnThroughTheLanding) {
     }
 }
 
+// The cloaked brawler's back leap comes down fist first: the blast and the crack lie ahead of him, the dust at
+// his feet.
+TEST_F(EnemyRulesTest, ABackLeapSlamsAheadOfTheBrawlersFeet) {
+    SetStage(2, 1);
+    TypeOfEnemy& brawler = Meet(Kind::Enemy19);
+    MakeTireless(brawler);
+    ASSERT_TRUE(WaitUntil([&] {
+        if (brawler.IsOnTheFloor() && !brawler.attackingNow) Hit(brawler, 1);
+        return Plays(brawler, "backLeap");
+    }));
+    const int blasts = Spawned(Kind::Blast);
+    ASSERT_TRUE(WaitUntil([&] { return Spawned(Kind::Blast) > blasts; }, 5));
+
+    const auto liveAt = [](Kind kind, Vec2 point) {
+        return std::ranges::any_of(Pool::instance->CopiesOf(kind), [point](const Pool::Copy& copy) {
+            return copy.object->ActiveSelf() && Distance(copy.object->Position(), point) < 0.01f;
+        });
+    };
+    const float feet = brawler.Position().x;
+    const float fist = feet + 3 * brawler.Facing();
+    EXPECT_TRUE(liveAt(Kind::Blast, {fist, 1.8f}));
+    EXPECT_TRUE(liveAt(Kind::Dust, {feet, 0}));
+    EXPECT_FALSE(liveAt(Kind::Dust, {fist, 0}));
+}
+
 TEST_F(EnemyRulesTest, TheBoxDropsBreaksAndFreesItsSlotAtOnce) {
     for (int life = 0; life < 2; ++life) {
         Generator::SpawnObj(Kind::UnknownBox, {12, 3});

@@ -1,6 +1,7 @@
 #include "game/enemies/styles/Brawler.h"
 
 #include "game/core/Audio.h"
+#include "game/core/Cam.h"
 #include "game/core/Generator.h"
 #include "game/core/Impacts.h"
 #include "game/core/YieldInstructionCache.h"
@@ -114,12 +115,16 @@ void Brawler::Land() {
     at->IsIn(kSlam) ? SlamDown(0) : TypeOfEnemy::Land();
 }
 
+// The blast and the crack are where his fist comes down, the dust where his feet do.
 void Brawler::SlamDown(float ahead) {
     PutOnTheFloor();
     rb->SetVelocity({});
     const float x = Position().x + ahead * Facing();
     Generator::SpawnObj(Kind::Blast, {x, kBlastHeight});
-    Impacts::SmashGround(x, 0);
+    Impacts::CrackGround(x);
+    Audio::Play(Sfx::Boom);
+    Cam::Shake(0.1f, 0.8f);
+    Generator::SpawnObj(Kind::Dust, {Position().x, 0});
     Audio::Play(Sfx::Landing);
     StartRoutine(IE_LandingForJumpingGroundAttack());
 }
