@@ -111,6 +111,14 @@ TEST_F(EnemyRulesTest, AShieldFallsToTheBlowAfterTheOneThatSpendsIt) {
     }
 }
 
+// A blocked blow holds the picture, if only half as long as one that lands, however light it is.
+TEST_F(EnemyRulesTest, EvenTheLightestBlockedBlowHoldsThePicture) {
+    TypeOfEnemy& bearer = Meet(Kind::Enemy9);
+    ASSERT_TRUE(WaitUntil([] { return Time::Scale() == 1; }));
+    EXPECT_EQ(Hit(bearer, 1), 0);
+    EXPECT_EQ(Time::Scale(), 0.02f);
+}
+
 TEST_F(EnemyRulesTest, AShieldBearerOnlyPushes) {
     const TypeOfEnemy& bearer = Meet(Kind::Enemy9);
     WaitScaled(10);

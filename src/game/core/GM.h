@@ -55,8 +55,9 @@ public:
 
     /// `duration` is in real seconds. A request no longer than the running slow motion is ignored.
     static void SlowMotion(float timeScale, float duration);
-    /// The moment for which every hit holds the picture; a harder hit holds it longer.
-    static void SlowMotionForHit(int power);
+    /// The moment for which every hit holds the picture; a harder hit holds it longer. A blocked hit counts for
+    /// less than its power.
+    static void SlowMotionForHit(int power, float share = 1);
     void RemoveSlowMotion();
 
     /// Shows a hint, and ends when the player has closed it.

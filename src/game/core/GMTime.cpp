@@ -21,8 +21,8 @@ void GM::SlowMotion(float timeScale, float duration) {
     instance->RestartRoutine(instance->CO_SlowMotion, instance->IE_SlowMotion(timeScale, duration));
 }
 
-void GM::SlowMotionForHit(int power) {
-    SlowMotion(kHitTimeScale, static_cast<float>(power) * kHitSecondsPerPower + kShortestSlowMotion);
+void GM::SlowMotionForHit(int power, float share) {
+    SlowMotion(kHitTimeScale, static_cast<float>(power) * share * kHitSecondsPerPower + kShortestSlowMotion);
 }
 
 Routine GM::IE_SlowMotion(float timeScale, float duration) {

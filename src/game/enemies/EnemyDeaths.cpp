@@ -66,7 +66,7 @@ void TypeOfEnemy::ShowBlock(const AttackInfo& attackInfo) {
     const Vec2 point = TF_InHands[kFar]->Position() + Vec2{Random::Float(-2, 2), Random::Float(-0.5f, 3)};
     Generator::SpawnObj(Kind::GuardFlash, point);
     Generator::SpawnObj(Kind::GuardSparks, point);
-    GM::SlowMotionForHit(attackInfo.power / 2);
+    GM::SlowMotionForHit(attackInfo.power, 0.5f);
 }
 
 Routine TypeOfEnemy::IE_Die_01(Vec2 forceVel, Loot loot, int points) {
