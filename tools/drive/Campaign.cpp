@@ -401,7 +401,9 @@ private:
     }
 
     void SummariseHours() const {
-        const int hours = static_cast<int>(Now() / kSecondsAnHour);
+        // Once everything is won there is nothing left to bring.
+        const double until = progress_.AllWon() ? news_.back() : Now();
+        const int hours = static_cast<int>(until / kSecondsAnHour);
         std::vector<int> empty;
         for (int hour = 0; hour < hours; ++hour) {
             const bool anything = std::ranges::any_of(news_, [&](double when) {
