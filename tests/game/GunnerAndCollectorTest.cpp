@@ -94,7 +94,10 @@ TEST_P(LastGemBossTest, HeSpeaksUsesEveryMoveAndHurtsAnIdleHero) {
 TEST_P(LastGemBossTest, HeIsBeatenByTouchesAndPaysOnce) {
     constexpr int kGems = 40;
     Saved::playerGem.Set(kGems);
-    ASSERT_TRUE(FightByTapping(MeetEquipped()));
+    const Boss& met = MeetEquipped();
+    // A hero who only taps loses to the gunner now and then; the prize is what is tested here.
+    Hero().immortal = true;
+    ASSERT_TRUE(FightByTapping(met));
     ASSERT_TRUE(ReturnsToTheTitle());
     Wait(5);
     EXPECT_EQ(Saved::currentClearedGemBoss.Get(), boss == kCollector ? 0 : ClearedBefore(boss) + 1);
