@@ -105,7 +105,7 @@ TEST_F(BossTest, AHitCostsNothingInTheIntroAndThenMoreTheFewerCloaksAreWon) {
         int stage, cloaks;
         float maxHp, cost;
     };
-    for (const Case c : {Case{100, 0, 2300, 200}, Case{101, 1, 1159.2f, 150}, Case{100, 2, 2852, 120},
+    for (const Case c : {Case{100, 0, 1725, 200}, Case{101, 1, 1159.2f, 150}, Case{100, 2, 2139, 120},
                          Case{103, 2, 3422.4f, 130}, Case{102, 3, 1094.8f, 100}}) {
         SCOPED_TRACE(fmt::format("boss {}, {} cloaks", c.stage, c.cloaks));
         Boss& boss = Meet(c.stage, c.cloaks);
