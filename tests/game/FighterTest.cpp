@@ -271,13 +271,13 @@ TEST_F(Fighters, EachCustomEffectSmashesTheFloorWhereItSays) {
     hero.SCRT_MechOrb->tf->SetPosition({orb, 6});
     const struct {
         int kind;
-        std::vector<float> cracks;
         int blasts;
+        std::vector<float> cracks;
     } cases[] = {
-        {0, {x}, 0},
-        {1, {x + 8 * hero.characterScale}, 0},
-        {2, {orb - 5, orb, orb + 5}, 2},
-        {3, {}, 0},
+        {0, 0, {x}},
+        {1, 0, {x + 8 * hero.characterScale}},
+        {2, 2, {orb - 5, orb, orb + 5}},
+        {3, 0, {}},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.kind);
