@@ -30,9 +30,12 @@ constexpr double kLongestSilence = 10;
 constexpr float kLongestMonkey = 8;
 constexpr int kMonkeyOneTurnIn = 4;
 
-/// A game that stands still on purpose offers the way on.
+/// A game that stands still on purpose offers the way on. An advert holds the game wherever it comes up, the title
+/// too, until it is closed.
 bool HeldOnPurpose() {
-    return CurrentState() != State::Title && std::ranges::any_of(Session::Controls(), LeadsOn);
+    const std::vector<std::string> controls = Session::Controls();
+    if (std::ranges::find(controls, "AdClose") != controls.end()) return true;
+    return CurrentState() != State::Title && std::ranges::any_of(controls, LeadsOn);
 }
 
 class Soak {
