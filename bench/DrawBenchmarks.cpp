@@ -5,12 +5,17 @@
 
 #include <array>
 #include <cstdlib>
+#include <set>
+#include <thread>
 
 #include "Game.h"
 #include "Results.h"
 #include "Samples.h"
 #include "drive/Shortcuts.h"
 #include "drive/bot/Bot.h"
+#include "game/core/GM.h"
+#include "game/core/Saved.h"
+#include "game/screens/AreaListScroller.h"
 #include "platform/DrawListRenderer.h"
 #include "platform/Sdl.h"
 
@@ -30,6 +35,15 @@ constexpr double kBossSeconds = 10;
 constexpr double kScreenFightSeconds = 20;
 constexpr double kFrameBudget = 1000.0 / 60;
 constexpr double kMissedRefresh = 1.5 * kFrameBudget;
+// Enough to open all ten areas.
+constexpr int kPlayedAreas = 10;
+constexpr int kEnoughGems = 1'000'000;
+constexpr int kEnoughScore = 1'000'000;
+constexpr int kEveryHint = 4;
+constexpr double kLookingAround = 1;
+constexpr double kAreaSeconds = 4;
+// An ordinary frame's drawing, against which a first showing is set: all but the slowest hundredth.
+constexpr double kOrdinaryShare = 0.99;
 
 int DrawCalls(const DrawList& list) {
     // A batch whose clip is empty is never sent.
@@ -108,46 +122,141 @@ void FightOnScreen(benchmark::State& state) {
 }
 BENCHMARK(FightOnScreen)->ArgName("waits")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
-// Each page that is not always in memory is loaded in the frame that first shows it: an area's scenery, a boss, the
-// letters of a language or a menu's pictures. The frame that loads it, timed from the moment it begins to the moment it
-// is presented, is what a player would feel.
+/// Draws the frames of the real game in a window, paced as the game paces them, and times the drawing of each: that of
+/// a frame that shows something of a page for the first time apart from the others. The game's own part of a frame is
+/// left out, as what a scene does when it starts would hide what the page costs.
+class FirstShowings {
+public:
+    explicit FirstShowings(Game& game)
+        : game_(game),
+          display_(platform::Display::Kind::OnScreen, game.Settings().width, game.Settings().height),
+          renderer_(display_.Renderer()) {
+        SDL_ShowWindow(display_.Window());
+        SDL_RenderSetVSync(display_.Renderer(), 0);
+        game.advance = [this](Engine& engine, float seconds) { Frame(engine, seconds); };
+    }
+    ~FirstShowings() { game_.advance = &Engine::Advance; }
+    FirstShowings(const FirstShowings&) = delete;
+    FirstShowings& operator=(const FirstShowings&) = delete;
+
+    const Samples& Ordinary() const { return ordinary_; }
+    const Samples& First() const { return first_; }
+    double WorstTexels() const { return worstTexels_; }
+    /// First showings whose page was not ready, and all the loads that were late, of pages shown again too.
+    int LateFirstShowings() const { return lateFirstShowings_; }
+    int LateLoads() const { return renderer_.LateLoads(); }
+
+private:
+    void Frame(Engine& engine, float seconds) {
+        const Clock::time_point start = Clock::now();
+        SDL_PumpEvents();
+        engine.Advance(seconds);
+        const DrawList& list = engine.Draw();
+        const double texels = NewlyShownTexels(list);
+        const int lateBefore = renderer_.LateLoads();
+        const Clock::time_point drawing = Clock::now();
+        renderer_.Render(list, game_.View().Area());
+        SDL_RenderPresent(display_.Renderer());
+        const double milliseconds = MillisecondsSince(drawing);
+        if (texels == 0) {
+            ordinary_.Add(milliseconds);
+        } else {
+            if (milliseconds > first_.Most()) worstTexels_ = texels;
+            first_.Add(milliseconds);
+            if (renderer_.LateLoads() > lateBefore) ++lateFirstShowings_;
+        }
+        // The game sleeps out the rest of the refresh, which leaves the unpacking thread its time.
+        std::this_thread::sleep_until(start + std::chrono::microseconds(std::lround(1000 * kFrameBudget)));
+    }
+
+    double NewlyShownTexels(const DrawList& list) {
+        double texels = 0;
+        for (const DrawList::Batch& batch : list.batches) {
+            const engine::AtlasPage& page = list.pages[batch.page];
+            if (page.kind != 0 && shown_.insert(batch.page).second) {
+                texels += static_cast<double>(page.width) * page.height;
+            }
+        }
+        return texels;
+    }
+
+    Game& game_;
+    platform::Display display_;
+    platform::DrawListRenderer renderer_;
+    std::set<std::size_t> shown_;
+    Samples ordinary_;
+    Samples first_;
+    double worstTexels_ = 0;
+    int lateFirstShowings_ = 0;
+};
+
+/// Every area open, as to a player who has played them all and seen every hint.
+void OpenEveryArea() {
+    game::Saved::firstPlay.Set(kEveryHint);
+    game::Saved::playerGem.Set(kEnoughGems);
+    for (int area = 0; area < kPlayedAreas; ++area) game::Saved::AreaScore(area).Set(kEnoughScore);
+}
+
+/// As a player goes into an area: the title, the list of areas, a tap that brings the area to the middle and another
+/// that chooses it.
+void ChooseArea(Game& game, int number) {
+    drive::LeaveTheGame();
+    game.Wait(kLookingAround);
+    game::GM::instance->TapToStart();
+    game.Wait(kLookingAround);
+    game::AreaListScroller::instance->PressPan(number - 1);
+    game.Wait(kLookingAround);
+    game::AreaListScroller::instance->PressPan(number - 1);
+    game.Wait(kAreaSeconds);
+}
+
+// Each page that is not always in memory is first shown in the course of play: an area's scenery, a boss, the letters
+// of a language or a menu's pictures. The frame that first shows one, timed from its start to its presentation, is
+// what a player would feel, after the game has had its chance to make the page ready.
 void FirstUseOfAPage(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) return state.SkipWithError("there is no display: run it under Xvfb");
     for ([[maybe_unused]] auto _ : state) {
-        const Game game;
-        const platform::Display display(platform::Display::Kind::OnScreen, game.Settings().width,
-                                        game.Settings().height);
-        SDL_RenderSetVSync(display.Renderer(), 0);
-        platform::DrawListRenderer renderer(display.Renderer());
-        const SDL_Rect view = game.View().Area();
-        const auto frame = [&](std::initializer_list<std::size_t> pages) {
-            DrawList list{.pages = engine::Atlas::Get().Pages()};
-            for (const std::size_t page : pages) list.batches.push_back({.page = page});
-            const Clock::time_point start = Clock::now();
-            renderer.Render(list, view);
-            SDL_RenderPresent(display.Renderer());
-            return MillisecondsSince(start);
-        };
-        frame({});
-        const double usual = frame({});
-        double worst = 0;
+        Samples first;
+        Samples ordinary;
         double worstTexels = 0;
-        for (std::size_t page = 0; page < engine::Atlas::Get().Pages().size(); ++page) {
-            const engine::AtlasPage& shown = engine::Atlas::Get().Pages()[page];
-            if (shown.kind == 0) continue;
-            const double milliseconds = frame({page});
-            if (milliseconds > worst) {
-                worst = milliseconds;
-                worstTexels = static_cast<double>(shown.width) * shown.height;
+        int lateFirst = 0;
+        int late = 0;
+        const auto count = [&](const FirstShowings& showings) {
+            if (showings.First().Most() > first.Most()) worstTexels = showings.WorstTexels();
+            first.Add(showings.First().Most());
+            ordinary.Add(showings.Ordinary().Percentile(kOrdinaryShare));
+            lateFirst += showings.LateFirstShowings();
+            late += showings.LateLoads();
+        };
+        {
+            Game game;
+            FirstShowings showings(game);
+            game.Launch();
+            OpenEveryArea();
+            for (int area = 1; area <= kPlayedAreas; ++area) ChooseArea(game, area);
+            for (const int stage : kBossStages) {
+                drive::StartBoss(stage);
+                drive::SetImmortal(true);
+                drive::Bot(game).Play(kBossSeconds);
             }
+            count(showings);
         }
-        Results::Set("firstUse.worst", worst);
+        for (const char* language : {"Korean", "Japanese"}) {
+            Game game({.language = language});
+            FirstShowings showings(game);
+            game.Launch();
+            count(showings);
+        }
+        Results::Set("firstUse.worst", first.Most());
         Results::Set("firstUse.texels", worstTexels);
-        Results::Set("firstUse.usual", usual);
-        state.counters["worst_ms"] = worst;
+        Results::Set("firstUse.usual", ordinary.Most());
+        Results::Set("firstUse.lateFirst", lateFirst);
+        Results::Set("firstUse.late", late);
+        state.counters["worst_ms"] = first.Most();
+        state.counters["late"] = lateFirst;
     }
 }
-BENCHMARK(FirstUseOfAPage)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstUseOfAPage)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace bench

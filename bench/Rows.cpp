@@ -21,8 +21,6 @@ constexpr double kMostDrawCalls = 30;
 constexpr double kFramesPerSecond = 60;
 constexpr double kFrameBudget = 1000 / kFramesPerSecond;
 constexpr double kMostMissed = 1;
-/// A frame that loads a page leaves the other half of the refresh to drawing the fight.
-constexpr double kMostFirstUse = kFrameBudget / 2;
 constexpr double kFirstPicture = 0.4;
 /// The title opens on a second of black, by design.
 constexpr double kDarkness = 1;
@@ -108,13 +106,16 @@ void AddScreenRows() {
                    fmt::format("{:.0f}, at most {:.0f}% missed", kFramesPerSecond, kMostMissed),
                    f[0] >= kFramesPerSecond - 1 && f[1] <= kMostMissed};
     });
-    AddIf({"firstUse.worst", "firstUse.texels", "firstUse.usual"}, [](const auto& f) {
-        return Row{
-            "A frame that shows a page of pictures for the first time (an area, a boss, a language, a menu), "
-            "the slowest",
-            fmt::format("{:.1f} ms, for {:.1f} million texels (an empty frame: {:.1f} ms)", f[0], f[1] / 1e6, f[2]),
-            fmt::format("at most {:.1f} ms", kMostFirstUse), f[0] <= kMostFirstUse};
-    });
+    AddIf({"firstUse.worst", "firstUse.texels", "firstUse.usual", "firstUse.lateFirst", "firstUse.late"},
+          [](const auto& f) {
+              return Row{
+                  "Drawing a frame of play that shows a page of pictures for the first time (an area, a boss, a "
+                  "language, a menu), the slowest, against the ordinary frames' 99th percentile",
+                  fmt::format("{:.1f} ms, for {:.1f} million texels, against {:.1f} ms; {:.0f} not ready "
+                              "(of {:.0f} pages loaded late, shown again too)",
+                              f[0], f[1] / 1e6, f[2], f[3], f[4]),
+                  "none not ready, and no slower", f[3] == 0 && f[0] <= f[2]};
+          });
     AddIf({"launch.shown", "launch.shownMost"}, [](const auto& f) {
         return Row{"From launch to the window and its first frame, under Xvfb",
                    fmt::format("{:.3f} s median, {:.3f} s slowest", f[0], f[1]),

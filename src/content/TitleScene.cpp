@@ -1,5 +1,6 @@
 #include "content/TitleScene.h"
 
+#include "content/scenery/AreaLooks.h"
 #include "content/screens/Widgets.h"
 #include "engine/animation/PropertyAnimator.h"
 #include "game/core/Audio.h"
@@ -84,7 +85,11 @@ void BuildTitleScene(GameObject& scene) {
     AddPatch(canvas, kWholeCanvas, kBlack);
     GameObject& intro = canvas.AddChild("Intro");
     BuildIntro(intro);
-    scene.Add<Title>().GO_Intro = &intro;
+    Title& title = scene.Add<Title>();
+    title.GO_Intro = &intro;
+    title.introSky = Picture("ui/intro/dusk");
+    title.logo = Picture("ui/logo");
+    for (int area = 0; area < kAreaCount; ++area) title.areaSkies[area] = SkyOfArea(area);
 }
 
 }  // namespace content

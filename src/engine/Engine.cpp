@@ -38,6 +38,7 @@ const DrawList& Engine::Draw() {
     stage_.Draw(painter_);
     painter_.LookAt(Rect::Around({}, Canvas::kSize));
     interface_.Draw(painter_);
+    stage_.NameForeseenPages(painter_);
     smoother_.MoveBack();
     return painter_.Result();
 }

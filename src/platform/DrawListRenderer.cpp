@@ -1,12 +1,11 @@
 #include "platform/DrawListRenderer.h"
 
 #include <malloc.h>
-#include <zstd.h>
 
 #include <algorithm>
-#include <fstream>
+#include <array>
 
-#include "engine/data/Assets.h"
+#include "platform/PageFile.h"
 #include "platform/Sdl.h"
 
 namespace platform {
@@ -16,37 +15,16 @@ using engine::AtlasPage;
 using engine::DrawList;
 
 constexpr int kBytesPerTexel = 4;
-// A page goes to its texture in bands, so that it is never in memory twice.
+// A page loaded late goes to its texture in bands, so that it is never in memory twice.
 constexpr int kRowsInBand = 16;
 
-/// Unpacks a page's file from the top down.
-class PageReader {
-public:
-    explicit PageReader(const std::string& name) : name_(name), file_(engine::Assets::PathOf(name), std::ios::binary) {}
+bool IsShown(const DrawList& list, std::size_t page) {
+    return std::ranges::find(list.batches, page, &DrawList::Batch::page) != list.batches.end();
+}
 
-    void Read(std::span<std::byte> texels) {
-        ZSTD_outBuffer output{texels.data(), texels.size(), 0};
-        while (output.pos < output.size) {
-            if (input_.pos == input_.size) Refill();
-            const std::size_t before = input_.pos + output.pos;
-            const bool failed = ZSTD_isError(ZSTD_decompressStream(stream_.get(), &output, &input_));
-            if (failed || input_.pos + output.pos == before)
-                throw engine::AssetError(name_ + ": is missing or damaged");
-        }
-    }
-
-private:
-    void Refill() {
-        file_.read(packed_.data(), std::ssize(packed_));
-        input_ = {packed_.data(), static_cast<std::size_t>(file_.gcount()), 0};
-    }
-
-    std::string name_;
-    std::ifstream file_;
-    std::vector<char> packed_ = std::vector<char>(ZSTD_DStreamInSize());
-    ZSTD_inBuffer input_{};
-    std::unique_ptr<ZSTD_DStream, std::size_t (*)(ZSTD_DStream*)> stream_{ZSTD_createDStream(), ZSTD_freeDStream};
-};
+bool IsComing(const DrawList& list, std::size_t page) {
+    return std::ranges::find(list.coming, page) != list.coming.end();
+}
 
 SDL_BlendMode PremultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -66,31 +44,65 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer) : renderer_(renderer)
 }
 
 void DrawListRenderer::Render(const DrawList& list, const SDL_Rect& view) {
-    LoadPages(list);
+    textures_.resize(list.pages.size());
+    LoadShownPages(list);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer_);
     SDL_RenderSetViewport(renderer_, &view);
     for (const DrawList::Batch& batch : list.batches) Render(list, batch);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    PrepareComingPages(list);
     SDL_RenderSetViewport(renderer_, nullptr);
 }
 
-void DrawListRenderer::LoadPages(const DrawList& list) {
-    textures_.resize(list.pages.size());
-    const auto isShown = [&](std::size_t page) {
-        return std::ranges::find(list.batches, page, &DrawList::Batch::page) != list.batches.end();
-    };
-    const auto isResident = [&](std::size_t page) { return list.pages[page].kind == 0; };
-
+// A page that the frame shows is drawn right, ready or not: if it is still being unpacked, the frame waits for it.
+void DrawListRenderer::LoadShownPages(const DrawList& list) {
     for (std::size_t page = 0; page < textures_.size(); ++page) {
-        if (textures_[page] || !(isResident(page) || isShown(page))) continue;
-        // The old area, boss or language makes room for the new one.
-        for (std::size_t other = 0; other < textures_.size(); ++other) {
-            if (!isResident(other) && list.pages[other].kind == list.pages[page].kind && !isShown(other)) {
-                textures_[other].reset();
-            }
+        if (textures_[page] || !(list.pages[page].kind == 0 || IsShown(list, page))) continue;
+        if (unpacker_.InHand() == page) {
+            HandOver(list, unpacker_.Take());
+            continue;
         }
+        MakeRoomFor(page, list);
         textures_[page] = Load(list.pages[page]);
+        if (list.pages[page].kind != 0) ++lateLoads_;
+    }
+}
+
+// One page at a time, so that no more than one is ever in memory beyond what the frames show. A page that is no longer
+// coming by the time it is unpacked is left out.
+void DrawListRenderer::PrepareComingPages(const DrawList& list) {
+    if (unpacker_.IsDone()) {
+        PageUnpacker::Unpacked unpacked = unpacker_.Take();
+        if (IsComing(list, unpacked.page)) HandOver(list, std::move(unpacked));
+    }
+    if (unpacker_.InHand()) return;
+    for (const std::size_t page : list.coming) {
+        if (page < textures_.size() && !textures_[page]) {
+            unpacker_.Start(page, list.pages[page]);
+            return;
+        }
+    }
+}
+
+void DrawListRenderer::HandOver(const DrawList& list, PageUnpacker::Unpacked unpacked) {
+    if (textures_[unpacked.page]) return;
+    const AtlasPage& page = list.pages[unpacked.page];
+    MakeRoomFor(unpacked.page, list);
+    Texture texture = NewTexture(page);
+    SDL_UpdateTexture(texture.get(), nullptr, unpacked.texels.data(), page.width * kBytesPerTexel);
+    Touch(texture.get());
+    textures_[unpacked.page] = std::move(texture);
+}
+
+// The old area, boss or language makes room for the new one, unless it is still shown or still to come.
+void DrawListRenderer::MakeRoomFor(std::size_t page, const DrawList& list) {
+    const int kind = list.pages[page].kind;
+    if (kind == 0) return;
+    for (std::size_t other = 0; other < textures_.size(); ++other) {
+        if (other != page && list.pages[other].kind == kind && !IsShown(list, other) && !IsComing(list, other)) {
+            textures_[other].reset();
+        }
     }
 }
 
@@ -98,14 +110,18 @@ bool DrawListRenderer::IsLoaded(std::size_t page) const {
     return page < textures_.size() && textures_[page] != nullptr;
 }
 
-DrawListRenderer::Texture DrawListRenderer::Load(const AtlasPage& page) const {
+DrawListRenderer::Texture DrawListRenderer::NewTexture(const AtlasPage& page) const {
     Texture texture(
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, page.width, page.height));
     CheckSdl(texture != nullptr, "There is no room for the pictures");
     CheckSdl(SDL_SetTextureBlendMode(texture.get(), PremultipliedBlend()) == 0, "The pictures cannot be blended");
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
 
-    PageReader reader(page.file);
+DrawListRenderer::Texture DrawListRenderer::Load(const AtlasPage& page) const {
+    Texture texture = NewTexture(page);
+    PageFile reader(page.file);
     const int pitch = page.width * kBytesPerTexel;
     std::vector<std::byte> texels;
     for (int top = 0; top < page.height; top += kRowsInBand) {
@@ -115,6 +131,15 @@ DrawListRenderer::Texture DrawListRenderer::Load(const AtlasPage& page) const {
         SDL_UpdateTexture(texture.get(), &band, texels.data(), pitch);
     }
     return texture;
+}
+
+// The driver finishes a texture only when something is first drawn with it. A triangle of no colour, which adds
+// nothing to the frame, has it do that now rather than in the frame that shows the page.
+void DrawListRenderer::Touch(SDL_Texture* texture) const {
+    constexpr std::array<float, 6> kCorner{0, 0, 1, 0, 0, 1};
+    constexpr std::array<SDL_Color, 3> kNoColour{};
+    SDL_RenderGeometryRaw(renderer_, texture, kCorner.data(), 2 * sizeof(float), kNoColour.data(), sizeof(SDL_Color),
+                          kCorner.data(), 2 * sizeof(float), 3, nullptr, 0, 0);
 }
 
 void DrawListRenderer::Render(const DrawList& list, const DrawList::Batch& batch) {

@@ -122,6 +122,37 @@ TEST_F(DrawTest, PicturesThatAreNotAlwaysShownAreOnPagesOfTheirOwn) {
     EXPECT_EQ(pageOf("bosses/drone/idle"), pageOf("bosses/drone/beam"));
 }
 
+// A window makes ready ahead what is switched on but not yet seen, and what the game foresees until it is shown; never
+// what is switched off or always in memory.
+TEST_F(DrawTest, PagesThatFramesToComeMayShowAreNamedAsComing) {
+    const auto pageOf = [](std::string_view name) { return Picture(name)->copies.front().page; };
+    SpriteRenderer* offside = nullptr;
+    Make([&](GameObject& top) {
+        AddSprite(top, 1, 0, 0);
+        offside = &AddSprite(top, 1, 0, 0);
+        offside->sprite = Picture("bosses/drone/idle");
+        offside->tf->SetLocalPosition({40, 0});
+        SpriteRenderer& off = AddSprite(top, 1, 0, 0);
+        off.sprite = Picture("bosses/helm/banner");
+        off.Object().SetActive(false);
+    });
+    int asker = 0;
+    Stage::Foresee(&asker, {Picture("areas/02-ruins/sky"), Picture("effects/glow")});
+    Run(0.02f);
+    EXPECT_THAT(engine.Draw().coming,
+                testing::UnorderedElementsAre(pageOf("bosses/drone/idle"), pageOf("areas/02-ruins/sky")));
+
+    Stage::Foresee(&asker, {Picture("areas/01-frozen/sky")});
+    offside->tf->SetLocalPosition({});
+    Run(0.02f);
+    EXPECT_THAT(engine.Draw().coming, testing::ElementsAre(pageOf("areas/01-frozen/sky")))
+        << "what was foreseen before, or is now in sight";
+
+    Make([](GameObject& top) { AddSprite(top, 1, 0, 0).sprite = Picture("areas/01-frozen/sky"); });
+    Run(0.02f);
+    EXPECT_TRUE(engine.Draw().coming.empty()) << "the foreseen is shown";
+}
+
 TEST_F(DrawTest, AMissingPictureIsNamed) {
     EXPECT_THAT([] { Picture("gems/99-coal"); },
                 testing::ThrowsMessage<AssetError>(testing::HasSubstr("gems/99-coal")));

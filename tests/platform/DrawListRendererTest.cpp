@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "../engine/EngineTest.h"
 #include "engine/draw/Sprite.h"
@@ -44,11 +46,42 @@ std::size_t PageOf(std::string_view picture) {
     return engine::Picture(picture)->copies.front().page;
 }
 
-/// A frame that shows something of each of these pages.
-engine::DrawList Showing(std::initializer_list<std::size_t> pages) {
-    engine::DrawList list{.pages = engine::Atlas::Get().Pages()};
+/// A frame that shows something of each of these pages, and names others as coming.
+engine::DrawList Showing(std::initializer_list<std::size_t> pages, std::initializer_list<std::size_t> coming = {}) {
+    engine::DrawList list{.pages = engine::Atlas::Get().Pages(), .coming = coming};
     for (const std::size_t page : pages) list.batches.push_back({.page = page});
     return list;
+}
+
+/// A frame whose only batch fills the view with the whole of a page.
+engine::DrawList Filling(std::size_t page, SDL_Rect view, std::initializer_list<std::size_t> coming = {}) {
+    engine::DrawList list = Showing({}, coming);
+    const auto w = static_cast<float>(view.w);
+    const auto h = static_cast<float>(view.h);
+    const auto corner = [](float x, float y, float u, float v) {
+        return engine::DrawList::Vertex{{x, y}, {u, v}, {255, 255, 255, 255}};
+    };
+    list.vertices = {corner(0, 0, 0, 0), corner(w, 0, 1, 0), corner(w, h, 1, 1),
+                     corner(0, 0, 0, 0), corner(w, h, 1, 1), corner(0, h, 0, 1)};
+    list.batches.push_back({.page = page, .clip = {{0, 0}, {w, h}}, .vertexCount = list.vertices.size()});
+    return list;
+}
+
+std::vector<std::uint32_t> Pixels(const Display& display, SDL_Rect view) {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(view.w) * view.h);
+    CheckSdl(SDL_RenderReadPixels(display.Renderer(), &view, SDL_PIXELFORMAT_RGBA32, pixels.data(), view.w * 4) == 0,
+             "The picture cannot be read back");
+    return pixels;
+}
+
+/// Draws frames that show some pages and name another as coming until it is ready, for a second at most.
+bool MakeReady(DrawListRenderer& renderer, std::size_t page, SDL_Rect view,
+               std::initializer_list<std::size_t> shown = {}) {
+    for (int frame = 0; frame < 1000 && !renderer.IsLoaded(page); ++frame) {
+        renderer.Render(Showing(shown, {page}), view);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return renderer.IsLoaded(page);
 }
 
 /// The game's own atlas.
@@ -87,6 +120,55 @@ TEST_F(DrawListRendererPagesTest, APageThatIsNotAlwaysNeededGoesOnlyForAnotherOf
     renderer.Render(Showing({japanese}), view);
     EXPECT_FALSE(renderer.IsLoaded(korean));
     EXPECT_TRUE(renderer.IsLoaded(ruins));
+}
+
+// A page named as coming is made ready in the frames before the one that shows it, which then loads nothing; one that
+// is no longer coming by then is given back, unless it is shown.
+TEST_F(DrawListRendererPagesTest, APageNamedAsComingIsReadyBeforeItIsShown) {
+    const Display display(Display::Kind::Offscreen, 64, 36);
+    DrawListRenderer renderer(display.Renderer());
+    const SDL_Rect view{0, 0, 64, 36};
+    const std::size_t frozen = PageOf("areas/01-frozen/sky");
+    const std::size_t ruins = PageOf("areas/02-ruins/sky");
+    const std::size_t drone = PageOf("bosses/drone/idle");
+
+    renderer.Render(Showing({frozen}), view);
+    EXPECT_EQ(renderer.LateLoads(), 1);
+    ASSERT_TRUE(MakeReady(renderer, drone, view, {frozen}));
+    EXPECT_TRUE(renderer.IsLoaded(frozen)) << "the area shown made room for the boss to come";
+    renderer.Render(Showing({frozen, drone}), view);
+    EXPECT_EQ(renderer.LateLoads(), 1);
+
+    ASSERT_TRUE(MakeReady(renderer, ruins, view, {frozen}));
+    EXPECT_TRUE(renderer.IsLoaded(frozen));
+    EXPECT_FALSE(renderer.IsLoaded(drone)) << "neither shown nor coming";
+    renderer.Render(Showing({ruins}), view);
+    EXPECT_EQ(renderer.LateLoads(), 1);
+}
+
+// Whether it was made ready ahead, was still being unpacked when it was shown, or was loaded by the frame that showed
+// it, a page draws the same.
+TEST_F(DrawListRendererPagesTest, APageDrawsTheSameHoweverItWasLoaded) {
+    const Display display(Display::Kind::Offscreen, 256, 128);
+    const SDL_Rect view{0, 0, 256, 128};
+    const std::size_t ruins = PageOf("areas/02-ruins/sky");
+
+    DrawListRenderer late(display.Renderer());
+    late.Render(Filling(ruins, view), view);
+    const std::vector<std::uint32_t> expected = Pixels(display, view);
+    ASSERT_EQ(late.LateLoads(), 1);
+    ASSERT_NE(std::ranges::count(expected, expected.front()), std::ssize(expected)) << "the picture is blank";
+
+    DrawListRenderer ahead(display.Renderer());
+    ASSERT_TRUE(MakeReady(ahead, ruins, view));
+    ahead.Render(Filling(ruins, view), view);
+    EXPECT_EQ(Pixels(display, view), expected);
+
+    DrawListRenderer caughtUp(display.Renderer());
+    caughtUp.Render(Showing({}, {ruins}), view);
+    caughtUp.Render(Filling(ruins, view), view);
+    EXPECT_EQ(Pixels(display, view), expected);
+    EXPECT_EQ(ahead.LateLoads() + caughtUp.LateLoads(), 0);
 }
 
 }  // namespace

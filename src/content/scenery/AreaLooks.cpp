@@ -38,6 +38,10 @@ std::size_t StonesNeededIn(Area area) {
 
 }  // namespace
 
+const Sprite* SkyOfArea(int index) {
+    return Picture(FolderOf(Tuning()["area"].At(index)) + "sky");
+}
+
 void ReadAreaLooks(AreaDressing& dressing, std::span<Color, kAreaCount> floorColours) {
     dressing.nightVeil = ReadSky(Tuning()["night"]["veil"]);
     dressing.moonlight = Tuning()["night"]["moonlight"].Colour();

@@ -26,13 +26,14 @@ GameObject& BuildElectricCircle(GameObject& circle) {
     return circle;
 }
 
-GameObject& BuildChosenMark(GameObject& mark) {
+GameObject& BuildChosenMark(GameObject& mark, Pan& pan) {
     mark.Add<Entrance>();
     Image& glow = AddImage(mark, "frame-glow", {{}, {kSize + 90, kSize + 90}}, Color::Hex(0xFFA52E).WithAlpha(0.5f));
     glow.fit = Image::Fit::Slice;
     glow.border = {96, 96};
     GameObject& hero = mark.AddChild("Hero", {-24, kFloor});
-    hero.Add<Image>().sprite = Picture("ui/intro/hero-landed");
+    pan.IMG_ChosenHero = &hero.Add<Image>();
+    pan.IMG_ChosenHero->sprite = Picture("ui/intro/hero-landed");
     hero.SetLocalScale(0.62f);
     return mark;
 }
@@ -58,7 +59,7 @@ void BuildPan(GameObject& object, Pan& pan, int area) {
     AddSquare(object, "frame", kSize - 4, Color::Hex(0x3A3F78));
     pan.IMG_AreaBorderLineFiller = &AddSquare(object, "frame", kSize - 4, kWhite);
     pan.IMG_AreaBorderLineFiller->fill = Image::Fill::ClockwiseFromTop;
-    pan.GO_Chosen = &BuildChosenMark(object.AddChild("Chosen"));
+    pan.GO_Chosen = &BuildChosenMark(object.AddChild("Chosen"), pan);
     pan.TXT_AreaCondition = &AddLabel(object, {{-34, 154}, {250, 44}},
                                       {.size = 28, .align = TextStyle::Align::Left, .spacing = 2, .outline = 3});
     pan.TXT_AreaCondition->Object().SetActive(area < kAreaCount);

@@ -31,6 +31,9 @@ struct DrawList {
     /// Three for each triangle.
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
+    /// Pages that are not always in memory and that the frames to come may show: those of what is switched on but
+    /// out of sight, and those that the game foresees. A window makes them ready ahead.
+    std::vector<std::size_t> coming;
 };
 
 }  // namespace engine

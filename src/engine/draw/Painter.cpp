@@ -1,5 +1,6 @@
 #include "engine/draw/Painter.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -30,9 +31,11 @@ void Painter::Begin(Vec2 screenSize) {
         list_.vertices.reserve(kUsualVertices);
         list_.batches.reserve(kUsualBatches);
         clips_.reserve(kUsualClips);
+        list_.coming.reserve(list_.pages.size());
     }
     list_.vertices.clear();
     list_.batches.clear();
+    list_.coming.clear();
     screenSize_ = screenSize;
 }
 
@@ -65,6 +68,12 @@ void Painter::DrawFan(const Sprite* sprite, std::span<const Vertex> vertices, Bl
     DrawShape(Shape::Fan, sprite, vertices, blend);
 }
 
+void Painter::Foresee(std::size_t page) {
+    if (list_.pages[page].kind != 0 && std::ranges::find(list_.coming, page) == list_.coming.end()) {
+        list_.coming.push_back(page);
+    }
+}
+
 void Painter::PushClip(const Rect& clip) {
     const Rect outer = View();
     const auto inside = [&](Vec2 point) {
@@ -78,7 +87,12 @@ void Painter::PopClip() {
 }
 
 void Painter::DrawShape(Shape shape, const Sprite* sprite, std::span<const Vertex> vertices, Blend blend) {
-    if (vertices.size() < 3 || !CanBeSeen(vertices)) return;
+    if (vertices.size() < 3) return;
+    // What is out of sight now, such as a boss about to come in, is likely to be seen soon.
+    if (!CanBeSeen(vertices)) {
+        if (sprite) Foresee(sprite->copies.front().page);
+        return;
+    }
 
     const Sprite::Copy copy = sprite ? SharpestCopy(*sprite, vertices) : PlainColor();
     const auto finished = [&](const Vertex& vertex) {

@@ -44,6 +44,9 @@ public:
     /// A convex shape, as a fan around its first vertex. With no picture it is plain colour.
     void DrawFan(const Sprite* sprite, std::span<const Vertex> vertices, Blend blend = Blend::Normal);
 
+    /// The page may be shown soon, though nothing shows it yet.
+    void Foresee(std::size_t page);
+
     /// Until the matching pop, only what lies inside the rectangle is drawn.
     void PushClip(const Rect& clip);
     void PopClip();

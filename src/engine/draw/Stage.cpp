@@ -1,5 +1,7 @@
 #include "engine/draw/Stage.h"
 
+#include <algorithm>
+
 #include "engine/draw/Camera.h"
 #include "engine/draw/Painter.h"
 
@@ -30,6 +32,26 @@ void Stage::Draw(Painter& painter) {
     renderers_.ForEach([this](const Renderer& renderer) { Enqueue(renderer); });
     std::ranges::sort(queue_, {}, &Entry::place);
     for (const Entry& entry : queue_) entry.renderer->Draw(painter);
+}
+
+void Stage::Foresee(const void* asker, std::initializer_list<const Sprite*> pictures) {
+    std::vector<Foreseen>& foreseen = instance->foreseen_;
+    auto entry = std::ranges::find(foreseen, asker, &Foreseen::asker);
+    if (entry == foreseen.end()) entry = foreseen.insert(foreseen.end(), {asker, {}});
+    entry->pages.clear();
+    for (const Sprite* picture : pictures) entry->pages.push_back(picture->copies.front().page);
+}
+
+void Stage::NameForeseenPages(Painter& painter) {
+    const std::vector<DrawList::Batch>& batches = painter.Result().batches;
+    const auto isShown = [&](std::size_t page) {
+        return std::ranges::find(batches, page, &DrawList::Batch::page) != batches.end();
+    };
+    for (Foreseen& entry : foreseen_) {
+        std::erase_if(entry.pages, isShown);
+        for (const std::size_t page : entry.pages) painter.Foresee(page);
+    }
+    std::erase_if(foreseen_, [](const Foreseen& entry) { return entry.pages.empty(); });
 }
 
 void Stage::Enqueue(const Renderer& renderer) {

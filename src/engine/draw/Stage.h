@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/draw/Renderer.h"
+#include "engine/draw/Sprite.h"
 #include "engine/scene/LiveList.h"
 #include "engine/scene/Singleton.h"
 
@@ -16,6 +17,12 @@ public:
 
     /// Without a camera, nothing is drawn.
     void Draw(Painter& painter);
+
+    /// The game will soon show these pictures, such as the scenery of the area that the player is about to choose, so
+    /// their pages are named as coming until they are shown. What an asker foresees replaces what it foresaw before.
+    static void Foresee(const void* asker, std::initializer_list<const Sprite*> pictures);
+    /// Once the whole picture is painted, names the pages foreseen that it does not show yet.
+    void NameForeseenPages(Painter& painter);
 
 private:
     friend class Renderer;
@@ -30,6 +37,12 @@ private:
 
     LiveList<Renderer> renderers_;
     std::vector<Entry> queue_;
+    struct Foreseen {
+        const void* asker;
+        std::vector<std::size_t> pages;
+    };
+
+    std::vector<Foreseen> foreseen_;
 };
 
 }  // namespace engine

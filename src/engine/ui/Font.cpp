@@ -14,6 +14,11 @@ void LoadFonts() {
     for (const char* name : {kBold, kExtraBold, kKorean, kJapanese}) Typeface::Named(name);
 }
 
+const Sprite* LettersOf(Font font) {
+    if (font == Font::Latin) return nullptr;
+    return Typeface::Named(font == Font::Korean ? kKorean : kJapanese).Sheet();
+}
+
 FoundGlyph FindGlyph(char32_t character, Font font, FontWeight weight) {
     const char* latin = weight == FontWeight::Bold ? kBold : kExtraBold;
     const bool japanese = font == Font::Japanese;

@@ -18,6 +18,9 @@ struct FoundGlyph {
 /// Reads the typefaces now, so that a broken one stops the start rather than the first text that needs it.
 void LoadFonts();
 
+/// The picture that holds the letters of the font's own typeface: none for the Latin font, whose are always in memory.
+const Sprite* LettersOf(Font font);
+
 /// Empty when no typeface has the character.
 FoundGlyph FindGlyph(char32_t character, Font font, FontWeight weight);
 

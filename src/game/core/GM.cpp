@@ -18,6 +18,7 @@
 #include "game/core/data/AllAreasInfo.h"
 #include "game/fighters/Player.h"
 #include "game/scenery/Background.h"
+#include "game/screens/AreaListScroller.h"
 #include "game/screens/CanvasList.h"
 #include "game/screens/ComboText.h"
 #include "game/screens/Countdown.h"
@@ -74,6 +75,7 @@ void GM::Init() {
     CheckMoreUnlockingEquips();
     CanvasList::instance->GO_PropsForTitle_Toggle(true);
     QuestManager::instance->ShowNewQuestEffect();
+    AreaListScroller::instance->ForeseeOpening();
 }
 
 void GM::SetScreen() {

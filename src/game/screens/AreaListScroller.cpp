@@ -7,6 +7,7 @@
 #include "game/core/Saved.h"
 #include "game/core/data/AllAreasInfo.h"
 #include "game/core/data/AreasInfo.h"
+#include "game/scenery/dressing/AreaDressing.h"
 #include "game/screens/Approach.h"
 #include "game/screens/CanvasList.h"
 #include "game/screens/LanguageData.h"
@@ -132,8 +133,15 @@ void AreaListScroller::ShowSelectedPan() {
     const bool playable = IsPlayable(selected);
     ShowAreaCondition(selected);
     playOrLock.Show(playable);
-    if (playable) TimeReward::ShowBTN_PlayVideoRewardAd(false);
+    if (playable) {
+        TimeReward::ShowBTN_PlayVideoRewardAd(false);
+        AreaDressing::instance->Foresee(selected);
+    }
     for (int area = 0; area < kPanCount; ++area) pans[area].GO_Chosen->SetActive(playable && area == selected);
+}
+
+void AreaListScroller::ForeseeOpening() const {
+    Stage::Foresee(this, {pans.front().IMG_SquaretBG->sprite, pans.front().IMG_ChosenHero->sprite});
 }
 
 void AreaListScroller::Update() {

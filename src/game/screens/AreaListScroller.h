@@ -25,6 +25,7 @@ public:
         GameObject* GO_CircleElectric = nullptr;
         /// On the area that the play button would start.
         GameObject* GO_Chosen = nullptr;
+        Image* IMG_ChosenHero = nullptr;
 
         GameObject* GO_Playable = nullptr;
         Label* TXT_BestScore = nullptr;
@@ -41,6 +42,8 @@ public:
     AreaListScroller();
 
     void Choose() override;
+    /// The list is likely to open soon, as from the title: its pictures are made ready ahead.
+    void ForeseeOpening() const;
 
     void OnEnable() override;
     void Update() override;

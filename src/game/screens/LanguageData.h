@@ -4,6 +4,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/ui/Font.h"
 #include "game/Game.h"
 
 namespace game {
@@ -24,6 +25,8 @@ public:
 
 private:
     void Load(const std::string& file);
+    /// Every text on the title will need them, after its second of darkness.
+    void ForeseeLetters(Font font) const;
 
     Language language_ = Language::Other;
     std::unordered_map<std::string_view, std::string_view> table_;

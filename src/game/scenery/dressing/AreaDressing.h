@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/Stage.h"
 #include "game/core/data/Sprites.h"
 #include "game/scenery/dressing/EndlessScatter.h"
 #include "game/scenery/dressing/EndlessStrip.h"
@@ -62,6 +63,9 @@ public:
     /// A scene is drawn once before its first update.
     void OnEnable() override { LateUpdate(); }
     void LateUpdate() override;
+
+    /// The area, by its 0-based index, is likely to be shown next: its pictures are made ready ahead.
+    void Foresee(int index) const { engine::Stage::Foresee(this, {looks.at(index).skySight}); }
 
     /// The light that the sky adds to the stones behind.
     Color Skylight() const { return skylight_; }
