@@ -84,19 +84,21 @@ bool MakeReady(DrawListRenderer& renderer, std::size_t page, SDL_Rect view,
     return renderer.IsLoaded(page);
 }
 
-/// The game's own atlas.
-using DrawListRendererPagesTest = engine::EngineTest;
+/// The game's own atlas, drawn into a small window.
+class DrawListRendererPagesTest : public engine::EngineTest {
+protected:
+    const Display display{Display::Kind::Offscreen, 64, 36};
+    DrawListRenderer renderer{display.Renderer()};
+    const SDL_Rect view{0, 0, 64, 36};
+    const std::size_t frozen = PageOf("areas/01-frozen/sky");
+    const std::size_t ruins = PageOf("areas/02-ruins/sky");
+    const std::size_t drone = PageOf("bosses/drone/idle");
+};
 
 // The page that is always needed stays; the others come when shown, and go only to make room for one of their own
 // kind, so that a language's letters are not unpacked again after every area.
 TEST_F(DrawListRendererPagesTest, APageThatIsNotAlwaysNeededGoesOnlyForAnotherOfItsKind) {
-    const Display display(Display::Kind::Offscreen, 64, 36);
-    DrawListRenderer renderer(display.Renderer());
-    const SDL_Rect view{0, 0, 64, 36};
     const std::size_t common = PageOf("effects/glow");
-    const std::size_t frozen = PageOf("areas/01-frozen/sky");
-    const std::size_t ruins = PageOf("areas/02-ruins/sky");
-    const std::size_t drone = PageOf("bosses/drone/idle");
     const std::size_t korean = PageOf("fonts/korean");
     const std::size_t japanese = PageOf("fonts/japanese");
 
@@ -125,13 +127,6 @@ TEST_F(DrawListRendererPagesTest, APageThatIsNotAlwaysNeededGoesOnlyForAnotherOf
 // A page named as coming is made ready in the frames before the one that shows it, which then loads nothing; one that
 // is no longer coming by then is given back, unless it is shown.
 TEST_F(DrawListRendererPagesTest, APageNamedAsComingIsReadyBeforeItIsShown) {
-    const Display display(Display::Kind::Offscreen, 64, 36);
-    DrawListRenderer renderer(display.Renderer());
-    const SDL_Rect view{0, 0, 64, 36};
-    const std::size_t frozen = PageOf("areas/01-frozen/sky");
-    const std::size_t ruins = PageOf("areas/02-ruins/sky");
-    const std::size_t drone = PageOf("bosses/drone/idle");
-
     renderer.Render(Showing({frozen}), view);
     EXPECT_EQ(renderer.LateLoads(), 1);
     ASSERT_TRUE(MakeReady(renderer, drone, view, {frozen}));
@@ -149,14 +144,9 @@ TEST_F(DrawListRendererPagesTest, APageNamedAsComingIsReadyBeforeItIsShown) {
 // Whether it was made ready ahead, was still being unpacked when it was shown, or was loaded by the frame that showed
 // it, a page draws the same.
 TEST_F(DrawListRendererPagesTest, APageDrawsTheSameHoweverItWasLoaded) {
-    const Display display(Display::Kind::Offscreen, 256, 128);
-    const SDL_Rect view{0, 0, 256, 128};
-    const std::size_t ruins = PageOf("areas/02-ruins/sky");
-
-    DrawListRenderer late(display.Renderer());
-    late.Render(Filling(ruins, view), view);
+    renderer.Render(Filling(ruins, view), view);
     const std::vector<std::uint32_t> expected = Pixels(display, view);
-    ASSERT_EQ(late.LateLoads(), 1);
+    ASSERT_EQ(renderer.LateLoads(), 1);
     ASSERT_NE(std::ranges::count(expected, expected.front()), std::ssize(expected)) << "the picture is blank";
 
     DrawListRenderer ahead(display.Renderer());
