@@ -151,6 +151,10 @@ TEST_F(DrawTest, PagesThatFramesToComeMayShowAreNamedAsComing) {
     Make([](GameObject& top) { AddSprite(top, 1, 0, 0).sprite = Picture("areas/01-frozen/sky"); });
     Run(0.02f);
     EXPECT_TRUE(engine.Draw().coming.empty()) << "the foreseen is shown";
+
+    Stage::Foresee(&asker, {Picture("areas/02-ruins/sky")});
+    Stage::Forget(&asker);
+    EXPECT_TRUE(engine.Draw().coming.empty()) << "the foreseen is forgotten";
 }
 
 TEST_F(DrawTest, AMissingPictureIsNamed) {

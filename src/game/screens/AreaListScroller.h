@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/draw/Stage.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/core/data/Counts.h"
@@ -44,6 +45,7 @@ public:
     void Choose() override;
     /// The list is likely to open soon, as from the title: its pictures are made ready ahead.
     void ForeseeOpening() const;
+    void ForgetOpening() const { Stage::Forget(this); }
 
     void OnEnable() override;
     void Update() override;
