@@ -109,7 +109,7 @@ void AddScreenRows() {
     AddIf({"firstUse.worst", "firstUse.texels", "firstUse.usual", "firstUse.lateFirst", "firstUse.late"},
           [](const auto& f) {
               return Row{
-                  "Drawing a frame of play that shows a page of pictures for the first time (an area, a boss, a "
+                  "Drawing a frame that shows a page of pictures for the first time in play (an area, a boss, a "
                   "language, a menu), the slowest, against the ordinary frames' 99th percentile",
                   fmt::format("{:.1f} ms, for {:.1f} million texels, against {:.1f} ms; {:.0f} not ready "
                               "(of {:.0f} pages loaded late, shown again too)",
