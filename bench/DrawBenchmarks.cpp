@@ -42,8 +42,8 @@ constexpr int kEnoughScore = 1'000'000;
 constexpr int kEveryHint = 4;
 constexpr double kLookingAround = 1;
 constexpr double kAreaSeconds = 4;
-// An ordinary frame's drawing, against which a first showing is set: all but the slowest hundredth.
-constexpr double kOrdinaryShare = 0.99;
+// A first showing is set against the median of so many frames after it.
+constexpr std::size_t kFramesAfter = 5;
 
 int DrawCalls(const DrawList& list) {
     // A batch whose clip is empty is never sent.
@@ -122,11 +122,19 @@ void FightOnScreen(benchmark::State& state) {
 }
 BENCHMARK(FightOnScreen)->ArgName("waits")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
-/// Draws the frames of the real game in a window, paced as the game paces them, and times the drawing of each: that of
-/// a frame that shows something of a page for the first time apart from the others. The game's own part of a frame is
-/// left out, as what a scene does when it starts would hide what the page costs.
+/// Draws the frames of the real game in a window, paced as the game paces them, and times the drawing of each. A frame
+/// that shows something of a page for the first time is set against the frames that follow it, which show the same
+/// screen with the page in memory. The game's own part of a frame is left out, as what a scene does when it starts
+/// would hide what the page costs.
 class FirstShowings {
 public:
+    /// The first showing that costs most over the frames after it.
+    struct Worst {
+        double milliseconds = 0;
+        double after = 0;
+        double texels = 0;
+    };
+
     explicit FirstShowings(Game& game)
         : game_(game),
           display_(platform::Display::Kind::OnScreen, game.Settings().width, game.Settings().height),
@@ -139,14 +147,31 @@ public:
     FirstShowings(const FirstShowings&) = delete;
     FirstShowings& operator=(const FirstShowings&) = delete;
 
-    const Samples& Ordinary() const { return ordinary_; }
-    const Samples& First() const { return first_; }
-    double WorstTexels() const { return worstTexels_; }
+    Worst WorstShowing() const {
+        Worst worst{.milliseconds = -1, .after = 0};
+        for (std::size_t index = 0; index < frames_.size(); ++index) {
+            if (frames_[index].texels == 0) continue;
+            Samples after;
+            for (std::size_t next = index + 1; next < frames_.size() && after.Size() < kFramesAfter; ++next) {
+                if (frames_[next].texels == 0) after.Add(frames_[next].milliseconds);
+            }
+            if (after.Empty()) continue;
+            const Worst showing{frames_[index].milliseconds, after.Median(), frames_[index].texels};
+            if (showing.milliseconds - showing.after > worst.milliseconds - worst.after) worst = showing;
+        }
+        return worst;
+    }
     /// First showings whose page was not ready, and all the loads that were late, of pages shown again too.
     int LateFirstShowings() const { return lateFirstShowings_; }
     int LateLoads() const { return renderer_.LateLoads(); }
 
 private:
+    struct Drawn {
+        double milliseconds;
+        /// Of the pages that it shows for the first time.
+        double texels;
+    };
+
     void Frame(Engine& engine, float seconds) {
         const Clock::time_point start = Clock::now();
         SDL_PumpEvents();
@@ -157,14 +182,8 @@ private:
         const Clock::time_point drawing = Clock::now();
         renderer_.Render(list, game_.View().Area());
         SDL_RenderPresent(display_.Renderer());
-        const double milliseconds = MillisecondsSince(drawing);
-        if (texels == 0) {
-            ordinary_.Add(milliseconds);
-        } else {
-            if (milliseconds > first_.Most()) worstTexels_ = texels;
-            first_.Add(milliseconds);
-            if (renderer_.LateLoads() > lateBefore) ++lateFirstShowings_;
-        }
+        frames_.push_back({MillisecondsSince(drawing), texels});
+        if (texels != 0 && renderer_.LateLoads() > lateBefore) ++lateFirstShowings_;
         // The game sleeps out the rest of the refresh, which leaves the unpacking thread its time.
         std::this_thread::sleep_until(start + std::chrono::microseconds(std::lround(1000 * kFrameBudget)));
     }
@@ -184,9 +203,7 @@ private:
     platform::Display display_;
     platform::DrawListRenderer renderer_;
     std::set<std::size_t> shown_;
-    Samples ordinary_;
-    Samples first_;
-    double worstTexels_ = 0;
+    std::vector<Drawn> frames_;
     int lateFirstShowings_ = 0;
 };
 
@@ -216,15 +233,12 @@ void ChooseArea(Game& game, int number) {
 void FirstUseOfAPage(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) return state.SkipWithError("there is no display: run it under Xvfb");
     for ([[maybe_unused]] auto _ : state) {
-        Samples first;
-        Samples ordinary;
-        double worstTexels = 0;
+        FirstShowings::Worst worst{.milliseconds = -1};
         int lateFirst = 0;
         int late = 0;
         const auto count = [&](const FirstShowings& showings) {
-            if (showings.First().Most() > first.Most()) worstTexels = showings.WorstTexels();
-            first.Add(showings.First().Most());
-            ordinary.Add(showings.Ordinary().Percentile(kOrdinaryShare));
+            const FirstShowings::Worst showing = showings.WorstShowing();
+            if (showing.milliseconds - showing.after > worst.milliseconds - worst.after) worst = showing;
             lateFirst += showings.LateFirstShowings();
             late += showings.LateLoads();
         };
@@ -245,14 +259,15 @@ void FirstUseOfAPage(benchmark::State& state) {
             Game game({.language = language});
             FirstShowings showings(game);
             game.Launch();
+            game.Wait(kLookingAround);
             count(showings);
         }
-        Results::Set("firstUse.worst", first.Most());
-        Results::Set("firstUse.texels", worstTexels);
-        Results::Set("firstUse.usual", ordinary.Most());
+        Results::Set("firstUse.worst", worst.milliseconds);
+        Results::Set("firstUse.after", worst.after);
+        Results::Set("firstUse.texels", worst.texels);
         Results::Set("firstUse.lateFirst", lateFirst);
         Results::Set("firstUse.late", late);
-        state.counters["worst_ms"] = first.Most();
+        state.counters["over_ms"] = worst.milliseconds - worst.after;
         state.counters["late"] = lateFirst;
     }
 }

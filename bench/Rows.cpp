@@ -21,6 +21,8 @@ constexpr double kMostDrawCalls = 30;
 constexpr double kFramesPerSecond = 60;
 constexpr double kFrameBudget = 1000 / kFramesPerSecond;
 constexpr double kMostMissed = 1;
+/// A first showing may cost this much more than the frames after it, which is less than a page takes to load.
+constexpr double kMostOverTheFramesAfter = 2;
 constexpr double kFirstPicture = 0.4;
 /// The title opens on a second of black, by design.
 constexpr double kDarkness = 1;
@@ -106,15 +108,16 @@ void AddScreenRows() {
                    fmt::format("{:.0f}, at most {:.0f}% missed", kFramesPerSecond, kMostMissed),
                    f[0] >= kFramesPerSecond - 1 && f[1] <= kMostMissed};
     });
-    AddIf({"firstUse.worst", "firstUse.texels", "firstUse.usual", "firstUse.lateFirst", "firstUse.late"},
+    AddIf({"firstUse.worst", "firstUse.after", "firstUse.texels", "firstUse.lateFirst", "firstUse.late"},
           [](const auto& f) {
               return Row{
                   "Drawing a frame that shows a page of pictures for the first time in play (an area, a boss, a "
-                  "language, a menu), the slowest, against the ordinary frames' 99th percentile",
-                  fmt::format("{:.1f} ms, for {:.1f} million texels, against {:.1f} ms; {:.0f} not ready "
-                              "(of {:.0f} pages loaded late, shown again too)",
-                              f[0], f[1] / 1e6, f[2], f[3], f[4]),
-                  "none not ready, and no slower", f[3] == 0 && f[0] <= f[2]};
+                  "language, a menu), against the frames after it: the most it costs over them",
+                  fmt::format("{:.1f} ms against {:.1f} ms, for {:.1f} million texels; {:.0f} not ready (of "
+                              "{:.0f} pages loaded late, shown again too)",
+                              f[0], f[1], f[2] / 1e6, f[3], f[4]),
+                  fmt::format("none not ready, at most {:.0f} ms over", kMostOverTheFramesAfter),
+                  f[3] == 0 && f[0] - f[1] <= kMostOverTheFramesAfter};
           });
     AddIf({"launch.shown", "launch.shownMost"}, [](const auto& f) {
         return Row{"From launch to the window and its first frame, under Xvfb",
