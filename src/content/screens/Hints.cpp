@@ -124,6 +124,7 @@ void BuildFingerHint(GameObject& screen) {
 // When two are up at once, the one in front is closed first. Any tap closes a panel, so the finger lies at the back.
 void BuildHints(GameObject& canvas) {
     using enum GM::Hint;
+    GM::instance->hintPicture = Picture("ui/hints/stage");
     BuildFingerHint(AddHint(canvas, Finger, "FingerHint"));
     BuildPanel(AddHint(canvas, Controls, "ControlsHint"), {{"Tap To Move", "hint-move"}, {"Attack", "hint-attack"}});
     BuildPanel(AddHint(canvas, Swipe, "SwipeHint"), {{"Swipe Attack", "hint-swipe"}});

@@ -1,5 +1,6 @@
 #include "game/core/GM.h"
 
+#include "engine/draw/Stage.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/Device.h"
 #include "engine/system/Input.h"
@@ -141,6 +142,7 @@ Routine GM::IE_AreaStart() {
     LevelController::instance->Init();
     Audio::MusicControl(true, Music::Areas);
 
+    if (!Saved::firstPlay.IsSet()) engine::Stage::Foresee(this, {hintPicture});
     co_await RealSeconds(0.5f);
     if (!Saved::firstPlay.IsSet()) co_await IE_ShowHint(Hint::Controls);
     CanvasList::instance->TXT_Score->text = std::to_string(score);

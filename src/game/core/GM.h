@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/draw/Sprite.h"
 #include "game/Game.h"
 
 namespace game {
@@ -36,6 +37,8 @@ public:
     GameObject* GO_BTN_Resume = nullptr;
     /// By `Hint`. Each holds the game still while it is on, and switches itself off.
     std::array<GameObject*, 4> GO_HowToContol{};
+    /// A picture of the hints' own page, which a new player's first area makes ready before its hint comes up.
+    const Sprite* hintPicture = nullptr;
     HowToControl* SCRT_HowToControl = nullptr;
 
     static bool OnHiddenStage() { return instance->kindOfStage == Stage::HiddenBoss; }
