@@ -4,6 +4,7 @@
 #include "game/core/Generator.h"
 #include "game/core/YieldInstructionCache.h"
 #include "game/core/data/Sprites.h"
+#include "game/fighters/ChargeGlow.h"
 #include "game/fighters/Player.h"
 
 namespace game {
@@ -14,10 +15,7 @@ constexpr float kWhooshSeconds = 0.2f;
 constexpr float kRefreshSeconds = 0.07f;
 constexpr float kLongestFlight = 114;
 constexpr float kPullPerSpeed = 3;
-constexpr Color kGlowYellow{1, 1, 0};
-constexpr float kYellowSeconds = 0.12f;
-constexpr float kWhiteSeconds = 0.06f;
-constexpr float kFadePerSecond = 1.3f;
+constexpr Blink kBlink{0.12f, 0.06f};
 
 enum class ThrowZone { Plain, Shock, Lightning, Freezing };
 
@@ -84,17 +82,7 @@ void ThrownWeapon::PullTowardTheHand(Rigidbody& rb, Vec2 hand, float speed) {
 
 // Yellow and white while the hero lives; when he falls, it fades to black and back to its own colours.
 Routine ThrownWeapon::IE_WeaponChargingColor() {
-    while (SCRT_ParentCharacter->IsAlive()) {
-        IMG_Weapon->color = kGlowYellow;
-        co_await WaitForSeconds(kYellowSeconds);
-        IMG_Weapon->color = kWhite;
-        co_await WaitForSeconds(kWhiteSeconds);
-    }
-    for (float f = 1; f > 0; f -= kFadePerSecond * Time::FixedDeltaTime()) {
-        IMG_Weapon->color = Color{f, f, f};
-        co_await NextStep;
-    }
-    IMG_Weapon->color = org_Color;
+    return ChargeGlow(IMG_Weapon->color, org_Color, kBlink, [this] { return SCRT_ParentCharacter->IsAlive(); });
 }
 
 void ThrownWeapon::OnTriggerEnter(Collider& other) {

@@ -9,6 +9,7 @@
 #include "game/core/Saved.h"
 #include "game/core/TouchEvent.h"
 #include "game/core/YieldInstructionCache.h"
+#include "game/fighters/ChargeGlow.h"
 #include "game/fighters/Player.h"
 #include "game/fighters/rig/SwingTrail.h"
 #include "game/screens/ChargingGageController.h"
@@ -23,11 +24,8 @@ constexpr float kSecondsOnFloor = 3;
 constexpr float kThrownSecondsOnFloor = 30;
 constexpr float kAudibleBounce = 1;
 constexpr float kHintMargin = 2;
-constexpr Color kGlowYellow{1, 1, 0};
-constexpr float kYellowSeconds = 0.08f;
-constexpr float kWhiteSeconds = 0.04f;
+constexpr Blink kBlink{0.08f, 0.04f};
 constexpr float kSureChance = 100;
-constexpr float kFadePerSecond = 1.3f;
 
 }  // namespace
 
@@ -106,20 +104,12 @@ void WeaponAbility::WeaponChargingColor() {
     RestartRoutine(CO_WeaponChargingColor, IE_WeaponChargingColor());
 }
 
+// It blinks while the gauge is full; then it flashes white, darkens, and has its own colours again.
 Routine WeaponAbility::IE_WeaponChargingColor() {
-    const ChargingGageController& gauge = *ChargingGageController::instance;
-    while (Player::instance->IsAlive() && gauge.chargingGage >= ChargingGageController::kFull) {
-        sr->color = kGlowYellow;
-        co_await WaitForSeconds(kYellowSeconds);
-        sr->color = kWhite;
-        co_await WaitForSeconds(kWhiteSeconds);
-    }
-    // It flashes white, darkens, and has its own colours again.
-    for (float f = 1; f > 0; f -= kFadePerSecond * Time::FixedDeltaTime()) {
-        sr->color = Color{f, f, f};
-        co_await NextStep;
-    }
-    sr->color = org_Color;
+    return ChargeGlow(sr->color, org_Color, kBlink, [] {
+        return Player::instance->IsAlive() &&
+               ChargingGageController::instance->chargingGage >= ChargingGageController::kFull;
+    });
 }
 
 bool WeaponAbility::CanBeTaken() const {
