@@ -153,7 +153,7 @@ TEST_F(DrawTest, PagesThatFramesToComeMayShowAreNamedAsComing) {
     EXPECT_TRUE(engine.Draw().coming.empty()) << "the foreseen is shown";
 
     Stage::Foresee(&asker, {Picture("areas/02-ruins/sky")});
-    Stage::Forget(&asker);
+    Stage::ForgetAll();
     EXPECT_TRUE(engine.Draw().coming.empty()) << "the foreseen is forgotten";
 }
 

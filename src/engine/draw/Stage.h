@@ -21,8 +21,8 @@ public:
     /// The game will soon show these pictures, such as the scenery of the area that the player is about to choose, so
     /// their pages are named as coming until they are shown. What an asker foresees replaces what it foresaw before.
     static void Foresee(const void* asker, std::initializer_list<const Sprite*> pictures);
-    /// What the asker foresaw will not be shown after all, and need not be kept.
-    static void Forget(const void* asker) { Foresee(asker, {}); }
+    /// Nothing foreseen will be shown after all, as when a fight begins, and none of it need be kept.
+    static void ForgetAll() { instance->foreseen_.clear(); }
     /// Once the whole picture is painted, names the pages foreseen that it does not show yet.
     void NameForeseenPages(Painter& painter);
 

@@ -19,7 +19,6 @@
 #include "game/core/data/AllAreasInfo.h"
 #include "game/fighters/Player.h"
 #include "game/scenery/Background.h"
-#include "game/scenery/dressing/AreaDressing.h"
 #include "game/screens/AreaListScroller.h"
 #include "game/screens/CanvasList.h"
 #include "game/screens/ComboText.h"
@@ -108,8 +107,7 @@ void GM::ClearHud() {
 void GM::BeginFight() {
     CanvasList::instance->GO_PropsForTitle_Toggle(false);
     // What the title foresaw will not be shown in this fight, and would only take memory.
-    AreaListScroller::instance->ForgetOpening();
-    AreaDressing::instance->ForgetForeseen();
+    engine::Stage::ForgetAll();
     score = 0;
     enemiesKilledCountInThisGame = 0;
     appearedCountOfbossList = {};

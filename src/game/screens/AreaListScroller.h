@@ -45,7 +45,6 @@ public:
     void Choose() override;
     /// The list is likely to open soon, as from the title: its pictures are made ready ahead.
     void ForeseeOpening() const;
-    void ForgetOpening() const { Stage::Forget(this); }
 
     void OnEnable() override;
     void Update() override;

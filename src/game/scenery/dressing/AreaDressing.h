@@ -66,7 +66,6 @@ public:
 
     /// The area, by its 0-based index, is likely to be shown next: its pictures are made ready ahead.
     void Foresee(int index) const { engine::Stage::Foresee(this, {looks.at(index).skySight}); }
-    void ForgetForeseen() const { engine::Stage::Forget(this); }
 
     /// The light that the sky adds to the stones behind.
     Color Skylight() const { return skylight_; }
