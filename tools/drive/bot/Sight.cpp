@@ -5,6 +5,7 @@
 #include "game/core/Pool.h"
 #include "game/enemies/TypeOfEnemy.h"
 #include "game/fighters/WeaponAbility.h"
+#include "game/screens/ChargingGageController.h"
 
 namespace drive {
 
@@ -15,6 +16,7 @@ namespace {
 constexpr Vec2 kChest{0, 2};
 constexpr int kFirstStrongEnemy = 10;
 constexpr float kFaintestWarning = 0.05f;
+constexpr Color kGlowYellow{1, 1, 0};
 
 Vec2 VelocityOf(const GameObject& object) {
     const auto* body = object.GetInParents<Rigidbody>();
@@ -63,6 +65,19 @@ void NoticeAllUnder(Sight& sight, const GameObject& object) {
     }
 }
 
+// The gauge shows only while it holds some charge; the weapon blinks yellow and white while it is full.
+bool LooksCharged(const Player& hero) {
+    const ChargingGageController& gauge = *ChargingGageController::instance;
+    const bool gaugeFull = gauge.TF_Gage->opacity > 0 && gauge.IMG_Fill->FillAmount() >= 1;
+    const WeaponAbility* weapon = hero.SCRT_WeaponAbility;
+    return gaugeFull || (weapon && weapon->sr->color == kGlowYellow);
+}
+
+bool TrapLaid(const Rect& view) {
+    const GameObject& trap = *Pool::instance->CopiesOf(Kind::ShockStunTrap).front().object;
+    return trap.ActiveSelf() && view.Contains(trap.Position());
+}
+
 }  // namespace
 
 Sight LookAtTheStage() {
@@ -70,7 +85,9 @@ Sight LookAtTheStage() {
     Sight sight{.view = Camera::instance->View(),
                 .hero = {hero.Position() + kChest, hero.rb->Velocity()},
                 .reach = hero.attackRange,
-                .family = hero.GetKindOfWeaponNumber()};
+                .family = hero.GetKindOfWeaponNumber(),
+                .charged = LooksCharged(hero),
+                .trapLaid = TrapLaid(Camera::instance->View())};
 
     for (int slot = 0; slot < AllObjectsInfo::ArrayLength; ++slot) {
         const Enemy& record = AllObjectsInfo::enemy[slot];

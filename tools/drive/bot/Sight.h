@@ -36,7 +36,10 @@ struct Sight {
     Mover hero;
     Vec2 reach;
     game::WeaponFamily family{};
+    /// The HUD's charge gauge is full, or the weapon in his hand glows yellow.
     bool charged = false;
+    /// The bow's stun trap lies on the field: he can lay only one at a time.
+    bool trapLaid = false;
     std::vector<Foe> foes;
     std::vector<Danger> dangers;
     /// Gems, beads, and weapons that are better than his.

@@ -15,7 +15,15 @@ constexpr float kEdgeMargin = 4;
 constexpr float kRefugeSpacing = 5;
 constexpr float kRefugeHeights[] = {2, 9, 14};
 constexpr float kSwipeLength = 16;
+constexpr float kSwipeBand = 3;
 constexpr int kCrowd = 4;
+// A ball flies 8 units a second for 3 s.
+constexpr float kBallReach = 24;
+constexpr int kBallCrowd = 3;
+constexpr float kRingReach = 20;
+// The hammer flies 0.6 s at 50 units a second before it turns back.
+constexpr float kHammerReach = 30;
+constexpr float kTrapReach = 12;
 
 /// How many dangers will pass through a body that stands at a point from the time of the touch on.
 int RiskAt(const Sight& sight, Vec2 chest) {
@@ -86,23 +94,72 @@ std::optional<Move> Collect(const Sight& sight) {
     return std::nullopt;
 }
 
-/// Through the most enemies, if a special is ready or they are a crowd.
-std::optional<Move> Swipe(const Sight& sight, Vec2 hero) {
-    const bool dashes = sight.family != WeaponFamily::Bow && sight.family != WeaponFamily::Staff;
-    int most = sight.charged ? 0 : dashes ? kCrowd - 1 : kCrowd;
+/// How many enemies a swipe in a direction would meet, on a band as wide as the hero and this long.
+int InTheWay(const Sight& sight, Vec2 hero, Vec2 direction, float length) {
+    return static_cast<int>(std::ranges::count_if(sight.foes, [&](const Sight::Foe& foe) {
+        const Vec2 offset = WhereItWillBe(foe) - hero;
+        return Dot(offset, direction) > 0 && Dot(offset, direction) < length &&
+               std::abs(Cross(offset, direction)) < kSwipeBand;
+    }));
+}
+
+/// Toward the enemy whose line holds the most, if they are at least `fewest`.
+std::optional<Move> SwipeThrough(const Sight& sight, Vec2 hero, float length, int fewest) {
+    int most = fewest - 1;
     std::optional<Move> best;
     for (const auto& aim : sight.foes) {
         const Vec2 direction = (WhereItWillBe(aim) - hero).Normalized();
-        const auto inTheWay = static_cast<int>(std::ranges::count_if(sight.foes, [&](const Sight::Foe& foe) {
-            const Vec2 offset = WhereItWillBe(foe) - hero;
-            return Dot(offset, direction) > 0 && Dot(offset, direction) < kSwipeLength &&
-                   std::abs(Cross(offset, direction)) < 3;
-        }));
-        if (inTheWay <= most) continue;
-        most = inTheWay;
+        const int met = InTheWay(sight, hero, direction, length);
+        if (met <= most) continue;
+        most = met;
         best = Move{Move::Kind::Swipe, direction};
     }
     return best;
+}
+
+/// The bow's volley flies level from his chest, to the side that he turns to.
+std::optional<Move> Volley(const Sight& sight, Vec2 hero) {
+    const float length = sight.view.Size().x;
+    const int right = InTheWay(sight, hero, {1, 0}, length);
+    const int left = InTheWay(sight, hero, {-1, 0}, length);
+    if (std::max(left, right) == 0) return std::nullopt;
+    return Move{Move::Kind::Swipe, {right >= left ? 1.f : -1.f, 0}};
+}
+
+/// The staff's ring of balls spreads all round him.
+std::optional<Move> Ring(const Sight& sight, Vec2 hero) {
+    const auto near = std::ranges::find_if(
+        sight.foes, [&](const Sight::Foe& foe) { return Distance(WhereItWillBe(foe), hero) < kRingReach; });
+    if (near == sight.foes.end()) return std::nullopt;
+    return Move{Move::Kind::Swipe, (WhereItWillBe(*near) - hero).Normalized()};
+}
+
+/// A full gauge makes the swipe his weapon's special, worth a touch whenever an enemy is within its reach: the
+/// sword's ball and the spear's spin cross the view, the axe rebounds inside it, and the hammer flies far out.
+std::optional<Move> Special(const Sight& sight, Vec2 hero) {
+    switch (sight.family) {
+        case WeaponFamily::BareHands: return std::nullopt;
+        case WeaponFamily::Bow: return Volley(sight, hero);
+        case WeaponFamily::Staff: return Ring(sight, hero);
+        case WeaponFamily::Hammer: return SwipeThrough(sight, hero, kHammerReach, 1);
+        default: return SwipeThrough(sight, hero, sight.view.Size().x, 1);
+    }
+}
+
+/// Uncharged, a swipe is a weaker blow: a dash through a crowd, the staff's single ball along a line of them, or
+/// the bow's stun trap toward the nearest, while none lies on the field.
+std::optional<Move> PlainSwipe(const Sight& sight, Vec2 hero) {
+    switch (sight.family) {
+        case WeaponFamily::Bow:
+            if (sight.trapLaid) return std::nullopt;
+            return SwipeThrough(sight, hero, kTrapReach, 1);
+        case WeaponFamily::Staff: return SwipeThrough(sight, hero, kBallReach, kBallCrowd);
+        default: return SwipeThrough(sight, hero, kSwipeLength, kCrowd);
+    }
+}
+
+std::optional<Move> Swipe(const Sight& sight, Vec2 hero) {
+    return sight.charged ? Special(sight, hero) : PlainSwipe(sight, hero);
 }
 
 }  // namespace
