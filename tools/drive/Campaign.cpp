@@ -117,6 +117,8 @@ struct Game {
     double seconds = 0;
     int score = 0;
     WeaponFamily family{};
+    /// Fought while something was still to be won.
+    bool forAPrize = true;
 };
 
 }  // namespace
@@ -275,7 +277,8 @@ private:
         const int clearedGemBoss = Saved::currentClearedGemBoss.Get();
         Game game{.area = AllAreasInfo::areaNumber,
                   .boss = HiddenLevelController::instance->kindOfHiddenStage,
-                  .family = Player::instance->GetKindOfWeaponNumber()};
+                  .family = Player::instance->GetKindOfWeaponNumber(),
+                  .forAPrize = !progress_.AllWon()};
         const double began = Now();
         bool someoneCame = false;
         Headway headway;
@@ -374,10 +377,11 @@ private:
         }
     }
 
+    // Once everything is won, a fight is only for fun, with the best equipment of all.
     void SummariseBosses() const {
         std::map<int, std::pair<int, int>> bosses;
         for (const Game& game : games_) {
-            if (!game.boss) continue;
+            if (!game.boss || !game.forAPrize) continue;
             auto& [tries, wins] = bosses[Number(*game.boss)];
             ++tries;
             wins += game.won;
