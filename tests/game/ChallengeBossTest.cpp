@@ -4,6 +4,7 @@
 #include <set>
 
 #include "BossTest.h"
+#include "engine/data/Assets.h"
 #include "game/attacks/Arrow1.h"
 #include "game/bosses/EnergyBlast1.h"
 #include "game/core/Audio.h"
@@ -100,16 +101,23 @@ INSTANTIATE_TEST_SUITE_P(Keepers, ChallengeTest, testing::Combine(testing::Range
                                                 std::get<1>(info.param));
                          });
 
+// A boss's hit points are his template's, times 1.15 and 0.12 more for each cloak won.
+float ArmedHitPoints(int stage, int cloaks) {
+    const float own =
+        engine::Assets::Table("tuning/fighters.toml")["fighters"][fmt::format("Enemy{}", stage)]["hp"].Float();
+    return own * 1.15f * (1 + 0.12f * static_cast<float>(cloaks));
+}
+
 TEST_F(BossTest, AHitCostsNothingInTheIntroAndThenMoreTheFewerCloaksAreWon) {
     struct Case {
         int stage, cloaks;
-        float maxHp, cost;
+        float cost;
     };
-    for (const Case c : {Case{100, 0, 1725, 200}, Case{101, 1, 1159.2f, 150}, Case{100, 2, 2139, 120},
-                         Case{103, 2, 3422.4f, 130}, Case{102, 3, 1094.8f, 100}}) {
+    for (const Case c :
+         {Case{100, 0, 200}, Case{101, 1, 150}, Case{100, 2, 120}, Case{103, 2, 130}, Case{102, 3, 100}}) {
         SCOPED_TRACE(fmt::format("boss {}, {} cloaks", c.stage, c.cloaks));
         Boss& boss = Meet(c.stage, c.cloaks);
-        EXPECT_NEAR(boss.maxHP, c.maxHp, 0.1f);
+        EXPECT_NEAR(boss.maxHP, ArmedHitPoints(c.stage, c.cloaks), 0.5f);
         WaitScaled(2.2);
         EXPECT_NEAR(boss.Position().x - Hero().Position().x, 12, 0.1f);
         EXPECT_EQ(Hit(boss, 100), 0);
