@@ -40,7 +40,7 @@ const Member kRoster[] = {
     {"Enemy10Axe", Kind::Enemy10, {"spinLeap", "axeChop"}, {}, 1000, 2, {"counteringLanding>axeChop"}},
     {"Enemy10Spear", Kind::Enemy10, {"spinLeap", "spearThrust"}, {}, 1000, 3, {"counteringLanding>spearThrust"}},
     {"Enemy10Hammer", Kind::Enemy10, {"spinLeap", "hammerSmash"}, {}, 1000, 4, {"counteringLanding>hammerSmash"}},
-    {"Enemy11", Kind::Enemy11, {"bowShot", "fanShot"}, {Kind::Arrow1}},
+    {"Enemy11", Kind::Enemy11, {"bowShot", "fanShot"}, {Kind::Arrow1}, 1000, 1, {"volley -60 -30 0"}},
     {"Enemy12", Kind::Enemy12, {"staffCast", "handLightning"}, {Kind::Lightning1, Kind::Lightning2}},
     {"Enemy13", Kind::Enemy13, {"cross", "dashPunch", "dash", "slam"}, {Kind::Blast}},
     {"Enemy14", Kind::Enemy14, {"spinLeap", "swordCut", "homingCast", "guard"}, {Kind::HommingMagic3}},
