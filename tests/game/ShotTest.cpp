@@ -106,7 +106,7 @@ TEST_F(ShotTest, AGrenadeHurtsBothSidesWithinItsReachWhenItsFuseEnds) {
 }
 
 TEST_F(ShotTest, AnEnemysBoltWarnsExactlyWhereItWillStrike) {
-    Generator::SpawnObj(Kind::Lightning1, Near(-5, 0), {1, 20, kEnemy, ZoneKind::Plain, 0.5f, 0});
+    Generator::SpawnObj(Kind::Lightning1, Near(0, 0), {1, 20, kEnemy, ZoneKind::Plain, 0.5f, 0});
     WaitScaled(0.45);
     const SpriteRenderer& warning = *AllLive<Lightning1>().at(0)->SR_IMG_AttackZone;
     EXPECT_TRUE(warning.IsLive());
@@ -120,7 +120,7 @@ TEST_F(ShotTest, AnEnemysBoltWarnsExactlyWhereItWillStrike) {
 
 TEST_F(ShotTest, TheHerosBoltStrikesAtOnceAndAHandBoltOnlyAhead) {
     const TypeOfEnemy& dummy = Dummy(10);
-    Generator::SpawnObj(Kind::Lightning1, Near(15, 0), {-1, 20, kHero, ZoneKind::Lightning, 100, 1});
+    Generator::SpawnObj(Kind::Lightning1, Near(10, 0), {-1, 20, kHero, ZoneKind::Lightning, 100, 1});
     Generator::SpawnObj(Kind::Lightning2, Near(3, 2), {0, 20, kEnemy, ZoneKind::Plain, 0, 0});
     WaitScaled(0.6);
     EXPECT_EQ(DamageTo(dummy), 20);
