@@ -15,6 +15,7 @@ constexpr std::string_view kWaysOn[] = {"Finger", "Close", "Exit", "Resume", "Co
 
 constexpr double kLongestBlow = 0.3;
 constexpr int kGlancesBeforeFidgeting = 8;
+constexpr int kGlancesOfPatience = 8;
 constexpr float kSwipeUnits = 9;
 
 }  // namespace
@@ -32,7 +33,9 @@ void Bot::Act() {
     if (!fighting) return Rest();
 
     const Sight sight = LookAtTheStage();
-    last_ = ChooseMove(sight, last_);
+    last_ = ChooseMove(sight, last_, unanswered_ >= kGlancesOfPatience);
+    const bool struck = last_ && last_->kind != Move::Kind::Leap;
+    unanswered_ = struck || sight.foes.empty() ? 0 : unanswered_ + 1;
     // A new player's first wave waits for a leap.
     idleGlances_ = last_ ? 0 : idleGlances_ + 1;
     if (idleGlances_ > kGlancesBeforeFidgeting && sight.foes.empty() && sight.dangers.empty()) {

@@ -27,6 +27,8 @@ private:
     Session& session_;
     std::optional<Move> last_;
     int idleGlances_ = 0;
+    /// Glances in a row at enemies whom he did not strike.
+    int unanswered_ = 0;
 };
 
 }  // namespace drive

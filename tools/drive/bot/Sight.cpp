@@ -65,12 +65,16 @@ void NoticeAllUnder(Sight& sight, const GameObject& object) {
     }
 }
 
-// The gauge shows only while it holds some charge; the weapon blinks yellow and white while it is full.
-bool LooksCharged(const Player& hero) {
+// The gauge shows only while it holds some charge.
+float ChargeShown() {
     const ChargingGageController& gauge = *ChargingGageController::instance;
-    const bool gaugeFull = gauge.TF_Gage->opacity > 0 && gauge.IMG_Fill->FillAmount() >= 1;
+    return gauge.TF_Gage->opacity > 0 ? gauge.IMG_Fill->FillAmount() : 0;
+}
+
+// The weapon blinks yellow and white while the gauge is full.
+bool LooksCharged(const Player& hero, float charge) {
     const WeaponAbility* weapon = hero.SCRT_WeaponAbility;
-    return gaugeFull || (weapon && weapon->sr->color == kGlowYellow);
+    return charge >= 1 || (weapon && weapon->sr->color == kGlowYellow);
 }
 
 bool TrapLaid(const Rect& view) {
@@ -82,11 +86,13 @@ bool TrapLaid(const Rect& view) {
 
 Sight LookAtTheStage() {
     const Player& hero = *Player::instance;
+    const float charge = ChargeShown();
     Sight sight{.view = Camera::instance->View(),
                 .hero = {hero.Position() + kChest, hero.rb->Velocity()},
                 .reach = hero.attackRange,
                 .family = hero.GetKindOfWeaponNumber(),
-                .charged = LooksCharged(hero),
+                .charge = charge,
+                .charged = LooksCharged(hero, charge),
                 .trapLaid = TrapLaid(Camera::instance->View())};
 
     for (int slot = 0; slot < AllObjectsInfo::ArrayLength; ++slot) {

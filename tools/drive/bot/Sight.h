@@ -36,7 +36,9 @@ struct Sight {
     Mover hero;
     Vec2 reach;
     game::WeaponFamily family{};
-    /// The HUD's charge gauge is full, or the weapon in his hand glows yellow.
+    /// How full the HUD's charge gauge is drawn, from 0 to 1.
+    float charge = 0;
+    /// The gauge is full, or the weapon in his hand glows yellow.
     bool charged = false;
     /// The bow's stun trap lies on the field: he can lay only one at a time.
     bool trapLaid = false;

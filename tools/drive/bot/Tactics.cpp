@@ -54,14 +54,14 @@ Vec2 StanceFor(const Sight& sight, Vec2 hero, Vec2 foe) {
     return {foe.x + std::copysign(sight.reach.x + 1, hero.x - foe.x), foe.y};
 }
 
-/// The nearest enemy who can be struck from a safe place.
-std::optional<Move> Strike(const Sight& sight, Vec2 hero, const std::optional<Move>& last) {
+/// The nearest enemy who can be struck from a place that no more than `risk` dangers will pass through.
+std::optional<Move> Strike(const Sight& sight, Vec2 hero, const std::optional<Move>& last, int risk) {
     std::optional<Move> best;
     for (const auto& foe : sight.foes) {
         const Vec2 point = WhereItWillBe(foe);
         // The last touch has most likely felled a weak one already.
         const bool dealtWith = !foe.strong && last && last->target == foe.slot;
-        if (dealtWith || !sight.view.Contains(point) || RiskAt(sight, StanceFor(sight, hero, point)) > 0) continue;
+        if (dealtWith || !sight.view.Contains(point) || RiskAt(sight, StanceFor(sight, hero, point)) > risk) continue;
         if (!best || Distance(hero, point) < Distance(hero, best->point))
             best = Move{Move::Kind::Strike, point, foe.slot};
     }
@@ -164,16 +164,21 @@ std::optional<Move> Swipe(const Sight& sight, Vec2 hero) {
 
 }  // namespace
 
-std::optional<Move> ChooseMove(const Sight& sight, const std::optional<Move>& last) {
+std::optional<Move> ChooseMove(const Sight& sight, const std::optional<Move>& last, bool impatient) {
     // He has not seen the result of his last touch yet, but he knows where it sent the hero.
     Vec2 hero = sight.hero.position;
     if (last && last->kind == Move::Kind::Leap) hero = last->point;
     if (last && last->kind == Move::Kind::Strike) hero = StanceFor(sight, hero, last->point);
 
-    if (RiskAt(sight, hero) > 0) return Strike(sight, hero, last).value_or(Dodge(sight));
-    if (const auto move = Collect(sight); move && Distance(move->point, hero) > 1) return move;
+    const std::optional<Move> strike = Strike(sight, hero, last, 0);
+    // One who has been kept from striking for long enough takes a blow to land his own.
+    const auto bold = [&] { return impatient ? Strike(sight, hero, last, 1) : std::nullopt; };
+    if (RiskAt(sight, hero) > 0) return strike ? strike : bold().value_or(Dodge(sight));
+    // A gauge that is filling drains as soon as he stops striking, so the prizes wait while it does.
+    const bool charging = sight.charge > 0 && !sight.charged && strike;
+    if (const auto move = Collect(sight); move && !charging && Distance(move->point, hero) > 1) return move;
     if (const auto move = Swipe(sight, hero); move && (!last || last->kind != Move::Kind::Swipe)) return move;
-    return Strike(sight, hero, last);
+    return strike ? strike : bold();
 }
 
 }  // namespace drive

@@ -21,6 +21,7 @@ struct Move {
 };
 
 /// What a fair player would do about what he saw a moment ago. `last` is the touch that he has made since.
-std::optional<Move> ChooseMove(const Sight& sight, const std::optional<Move>& last);
+/// `impatient` when he has seen enemies for a while and found none that he could strike safely.
+std::optional<Move> ChooseMove(const Sight& sight, const std::optional<Move>& last, bool impatient);
 
 }  // namespace drive
