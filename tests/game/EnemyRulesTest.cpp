@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "EnemyTest.h"
+#include "engine/data/Assets.h"
 #include "game/attacks/LightningStrikes.h"
 #include "game/core/data/VariousInfo.h"
 #include "game/fighters/WeaponAbility.h"
@@ -54,6 +55,24 @@ TEST_F(EnemyRulesTest, TheVeryFirstStageSoftensThoseWhoFightUpClose) {
         EXPECT_NEAR(Hit(Meet(kind), 40), 40, 0.01f);
         SetStage(2, 1);
         EXPECT_NEAR(Hit(Meet(kind), 40), 40, 0.01f);
+    }
+}
+
+// In an area game his hit points are his template's, times 0.12 more for each stage and his own share for each area,
+// over a base of 1.2, or 1.15 for a boss.
+TEST_F(EnemyRulesTest, EachAreaAddsTheTemplatesOwnShareOfHitPoints) {
+    constexpr int kArea = 6;
+    constexpr int kStage = 3;
+    const Data& tuning = engine::Assets::Table("tuning/fighters.toml");
+    for (const auto& [kind, name, base] : {std::tuple{Kind::Enemy10, "Enemy10", 1.2f},
+                                           {Kind::Enemy101, "Enemy101", 1.15f},
+                                           {Kind::Enemy103, "Enemy103", 1.15f},
+                                           {Kind::Enemy104, "Enemy104", 1.15f}}) {
+        const Data& own = tuning["fighters"][name];
+        const float share = (own.Find("areaShare") ? own : tuning["everyone"])["areaShare"].Float();
+        SetStage(kArea, kStage);
+        const TypeOfEnemy& enemy = Meet(kind);
+        EXPECT_NEAR(enemy.maxHP, own["hp"].Float() * (1 + 0.12f * kStage) * (share * kArea + base), 0.5f) << name;
     }
 }
 

@@ -51,8 +51,8 @@ constexpr Tie kTies[] = {
 class Tuning {
 public:
     explicit Tuning(std::string_view name) : own_(File()["fighters"][name]) {
-        own_.AllowOnly(
-            {"hp", "power", "speed", "gravity", "scale", "hitSize", "range", "color", "eye", "bulk", "cloak"});
+        own_.AllowOnly({"hp", "power", "speed", "gravity", "scale", "hitSize", "range", "color", "eye", "bulk", "cloak",
+                        "areaShare"});
     }
 
     const Data& operator[](std::string_view key) const { return own_.Find(key) ? own_[key] : File()["everyone"][key]; }
@@ -85,6 +85,7 @@ void ApplyTuning(Humanoid& fighter, const Tuning& tuning) {
     fighter.hitSize = tuning["hitSize"].Float();
     fighter.basicAttackRangeWidth = tuning["range"].At(0).Int();
     fighter.basicAttackRangeHeight = tuning["range"].At(1).Int();
+    if (auto* enemy = dynamic_cast<TypeOfEnemy*>(&fighter)) enemy->enemyHpMultiplyForArea = tuning["areaShare"].Float();
 }
 
 void BuildTrunk(Humanoid& fighter) {

@@ -14,11 +14,8 @@
 namespace game {
 namespace {
 
-// The two factors of an enemy's toughness are named as the tuning fields of the enemies are.
-// NOLINTBEGIN(readability-identifier-naming)
-constexpr float enemyHpMultiplyForArea = 0.1f;
-constexpr float addEnemyHpMultiplyForAreaLevel = 0.12f;
-// NOLINTEND(readability-identifier-naming)
+// The other factor of an enemy's toughness, named as the tuning field of the enemies is.
+constexpr float addEnemyHpMultiplyForAreaLevel = 0.12f;  // NOLINT(readability-identifier-naming)
 constexpr float kHitBoxHeight = 4;
 constexpr float kFarthestOutOfView = 5;
 constexpr float kHomingSpeed = 50;

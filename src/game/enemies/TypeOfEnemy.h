@@ -13,6 +13,9 @@ class TypeOfEnemy : public Humanoid, public EnemyScript {
 public:
     /// The stage at which he was armed; on the hidden stage, the number of cloaks won.
     int difficultyLevel = 0;
+    /// The share of his template's hit points that each area adds in an area game. Named as the tuning field of
+    /// the enemies is.
+    float enemyHpMultiplyForArea = 0.1f;  // NOLINT(readability-identifier-naming)
 
     void Damaged(const AttackInfo& attackInfo) override;
     virtual void Attack();
