@@ -21,7 +21,7 @@ Desktop::Desktop(const Options& options)
       saveFolder_(options.saveFolder ? *options.saveFolder : DefaultSaveFolder()),
       save_(saveFolder_),
       settings_(ReadSettings(saveFolder_)),
-      services_(DesktopGameServices::FromSettings(settings_.values)),
+      services_(DesktopGameServices::FromSettings(settings_, DesktopGameServices::Pace::AsReady)),
       analytics_(saveFolder_),
       window_(options.fullscreen, dataFolder_ / "icon.png"),
       renderer_(window_.Renderer()),

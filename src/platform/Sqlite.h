@@ -18,6 +18,7 @@ public:
     Failure(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
     /// Another program holds the file, which says nothing about its health.
     bool IsBusy() const { return code_ == SQLITE_BUSY; }
+    int Code() const { return code_; }
 
 private:
     int code_;

@@ -27,7 +27,8 @@ Session::Session(const SessionSettings& settings)
       save_(settings.saveFolder ? std::make_unique<platform::SaveFile>(*settings.saveFolder) : nullptr),
       settingsRead_(settings.services ? platform::SettingsRead{.values = *settings.services}
                                       : platform::ReadSettings(settings.saveFolder)),
-      services_(platform::DesktopGameServices::FromSettings(settingsRead_.values)),
+      services_(
+          platform::DesktopGameServices::FromSettings(settingsRead_, platform::DesktopGameServices::Pace::NextFrame)),
       analytics_(settings.saveFolder),
       engine_({.dataFolder = platform::FindDataFolder(),
                .seed = settings.seed,
