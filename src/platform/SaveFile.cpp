@@ -15,9 +15,9 @@ bool Exists(const fs::path& file) {
     return fs::exists(fs::symlink_status(file, unreachable));
 }
 
-fs::path UnusedNameIn(const fs::path& folder) {
+fs::path UnusedNameIn(const fs::path& folder, std::string_view stem = "unreadable") {
     for (int number = 1;; ++number) {
-        fs::path name = folder / fmt::format("unreadable-{}.db", number);
+        fs::path name = folder / fmt::format("{}-{}.db", stem, number);
         if (!Exists(name)) return name;
     }
 }
@@ -79,6 +79,19 @@ bool SaveFile::Commit(const Store::Values& changes) {
         engine::Log::Info("{}", *news_);
     }
     return true;
+}
+
+std::optional<std::string> SaveFile::KeepCopy(const Store::Values& values) {
+    const fs::path copy = UnusedNameIn(folder_, "previous-account");
+    try {
+        Database(copy).Write(values);
+    } catch (const DatabaseError& error) {
+        engine::Log::Info("The progress could not be kept in {}: {}", copy.string(), error.what());
+        std::error_code unreachable;
+        fs::remove(copy, unreachable);
+        return std::nullopt;
+    }
+    return copy.string();
 }
 
 void SaveFile::OpenForWriting() {

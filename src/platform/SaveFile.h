@@ -26,6 +26,8 @@ public:
 
     engine::Store::Values Load() override;
     bool Commit(const engine::Store::Values& changes) override;
+    /// As `previous-account-N.db`, a save of its own.
+    std::optional<std::string> KeepCopy(const engine::Store::Values& values) override;
 
     /// What the player should be told, once. It has been logged already.
     std::optional<std::string> TakeNews() { return std::exchange(news_, std::nullopt); }
