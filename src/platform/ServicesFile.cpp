@@ -81,6 +81,13 @@ void IsAccount(sqlite3_context* context, int /*count*/, sqlite3_value** values) 
     sqlite3_result_int(context, text && IsAccountName({name, size}) ? 1 : 0);
 }
 
+/// As the player can find it, from wherever the game was started.
+std::string Where(const fs::path& path) {
+    std::error_code unknown;
+    const fs::path absolute = fs::absolute(path, unknown);
+    return (unknown ? path : absolute).lexically_normal().string();
+}
+
 }  // namespace
 
 Refused::Refused(Problem problem) : std::runtime_error(problem.where), problem_(std::move(problem)) {}
@@ -94,11 +101,11 @@ bool IsAccountName(std::string_view name) {
 Connection Open(const fs::path& folder, ServicesWorker& worker) {
     std::error_code error;
     fs::create_directories(folder, error);
-    if (!fs::is_directory(folder, error)) throw Refused({Fault::Unreachable, folder.string()});
+    if (!fs::is_directory(folder, error)) throw Refused({Fault::Unreachable, Where(folder)});
     // Anything but a file, such as a pipe, could keep the worker waiting for good.
     const fs::path file = folder / kFileName;
     const fs::file_status status = fs::status(file, error);
-    if (fs::exists(status) && !fs::is_regular_file(status)) throw Refused({Fault::Unreachable, file.string()});
+    if (fs::exists(status) && !fs::is_regular_file(status)) throw Refused({Fault::Unreachable, Where(file)});
 
     Connection connection = Connect(file, "mode=rwc");
     sqlite3_busy_timeout(connection.get(), kBusyMilliseconds);
@@ -114,12 +121,12 @@ void Prepare(sqlite3* database, const fs::path& folder) {
     switch (ContentsOf(database)) {
         case Contents::Nothing: return MakeTables(database);
         case Contents::Ours: return;
-        case Contents::Foreign: throw Refused({Fault::Foreign, (folder / kFileName).string()});
+        case Contents::Foreign: throw Refused({Fault::Foreign, Where(folder / kFileName)});
     }
 }
 
 Problem ProblemOf(const Failure& failure, const fs::path& folder) {
-    const std::string file = (folder / kFileName).string();
+    const std::string file = Where(folder / kFileName);
     switch (failure.Code() & 0xFF) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED: return {Fault::Busy, file};
