@@ -87,7 +87,7 @@ void DesktopGameServices::Ask(const char* what, Value failed, Work work, std::fu
                 const Connection connection = ServicesFile::Open(folder, worker);
                 return {work(connection.get()), std::nullopt, ""};
             } catch (const ServicesFile::Refused& refused) {
-                return {failed, refused.What(), ""};
+                return {failed, refused.What(), refused.what()};
             } catch (const Failure& failure) {
                 return {failed, ServicesFile::ProblemOf(failure, folder), failure.what()};
             }

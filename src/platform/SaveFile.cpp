@@ -91,7 +91,8 @@ std::optional<std::string> SaveFile::KeepCopy(const Store::Values& values) {
         fs::remove(copy, unreachable);
         return std::nullopt;
     }
-    return copy.string();
+    std::error_code unknown;
+    return fs::absolute(copy, unknown).lexically_normal().string();
 }
 
 void SaveFile::OpenForWriting() {

@@ -90,7 +90,7 @@ std::string Where(const fs::path& path) {
 
 }  // namespace
 
-Refused::Refused(Problem problem) : std::runtime_error(problem.where), problem_(std::move(problem)) {}
+Refused::Refused(Problem problem, const char* reason) : std::runtime_error(reason), problem_(std::move(problem)) {}
 
 bool IsAccountName(std::string_view name) {
     return !name.empty() && name.size() <= kLongestAccount && std::ranges::none_of(name, [](unsigned char letter) {
@@ -101,11 +101,12 @@ bool IsAccountName(std::string_view name) {
 Connection Open(const fs::path& folder, ServicesWorker& worker) {
     std::error_code error;
     fs::create_directories(folder, error);
-    if (!fs::is_directory(folder, error)) throw Refused({Fault::Unreachable, Where(folder)});
+    if (!fs::is_directory(folder, error)) throw Refused({Fault::Unreachable, Where(folder)}, "no folder");
     // Anything but a file, such as a pipe, could keep the worker waiting for good.
     const fs::path file = folder / kFileName;
     const fs::file_status status = fs::status(file, error);
-    if (fs::exists(status) && !fs::is_regular_file(status)) throw Refused({Fault::Unreachable, Where(file)});
+    if (fs::exists(status) && !fs::is_regular_file(status))
+        throw Refused({Fault::Unreachable, Where(file)}, "not a file");
 
     Connection connection = Connect(file, "mode=rwc");
     sqlite3_busy_timeout(connection.get(), kBusyMilliseconds);
@@ -121,7 +122,8 @@ void Prepare(sqlite3* database, const fs::path& folder) {
     switch (ContentsOf(database)) {
         case Contents::Nothing: return MakeTables(database);
         case Contents::Ours: return;
-        case Contents::Foreign: throw Refused({Fault::Foreign, Where(folder / kFileName)});
+        case Contents::Foreign:
+            throw Refused({Fault::Foreign, Where(folder / kFileName)}, "another program's file, left as it is");
     }
 }
 

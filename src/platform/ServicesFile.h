@@ -16,10 +16,10 @@ using Problem = engine::GameServices::Problem;
 inline constexpr const char* kFileName = "services.db";
 inline constexpr std::size_t kLongestAccount = 64;
 
-/// A file or a folder that the game will not use, and why.
+/// A file or a folder that the game will not use. Its message says why, for the log.
 class Refused : public std::runtime_error {
 public:
-    explicit Refused(Problem problem);
+    Refused(Problem problem, const char* reason);
     const Problem& What() const { return problem_; }
 
 private:
