@@ -33,8 +33,11 @@ public:
         : answer_(std::make_shared<std::future<Value>>(std::move(answer))), pace_(pace), done_(std::move(done)) {}
 
     void operator()() const {
-        if (!HasCome()) return Mailbox::Post(*this);
-        done_(answer_->get());
+        if (HasCome()) return done_(answer_->get());
+        // A replay has waited as long as it may. The answer now comes whenever it is ready, as in the window.
+        Delivery later = *this;
+        later.pace_ = Pace::AsReady;
+        Mailbox::Post(std::move(later));
     }
 
 private:
@@ -90,6 +93,8 @@ void DesktopGameServices::Ask(const char* what, Value failed, Work work, std::fu
                 return {failed, refused.What(), refused.what()};
             } catch (const Failure& failure) {
                 return {failed, ServicesFile::ProblemOf(failure, folder), failure.what()};
+            } catch (const std::exception& failure) {
+                return {failed, Problem{Fault::Unreachable, folder.string()}, failure.what()};
             }
         });
     Mailbox::Post(Delivery<Outcome<Value>>(std::move(outcome), pace_, [this, what, done = std::move(done)](auto got) {
