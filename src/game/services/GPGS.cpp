@@ -67,7 +67,7 @@ void GPGS::LoginCallBackGPGS(bool result) {
     Saved::NoGPGS.Set(0);
     ServicesNotice::instance->Clear();
     const std::string id = GetIdGPGS().value_or("");
-    const std::string last = Saved::localgpgsID.Get();
+    const std::string& last = Saved::localgpgsID.Get();
     allowOverwriteSavedata = !last.empty() && last != id;
     if (allowOverwriteSavedata && !KeepTheProgressOf(last, id)) return ShowResultMyRank();
 
