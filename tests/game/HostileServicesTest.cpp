@@ -305,9 +305,9 @@ class HostileServicesInTest : public testing::TestWithParam<std::string> {};
 TEST_P(HostileServicesInTest, TheNoticeIsInThePlayersLanguageAndFits) {
     const TemporaryFolder folder;
     const fs::path save = folder / "save";
-    fs::create_directories(save / "services");
     WriteSettings(save, kGoodSettings);
-    std::ofstream(ServicesFile(save)) << "not a database at all, but long enough to be read";
+    // The longest of the sentences.
+    MakeDatabase(save, "CREATE TABLE notes (text TEXT)");
     drive::Session game({.saveFolder = save, .language = GetParam()});
     game.Launch();
     game.Wait(0.2);
