@@ -11,6 +11,7 @@
 
 #include "engine/data/Data.h"
 #include "engine/system/Log.h"
+#include "platform/WebLink.h"
 
 namespace platform {
 namespace {
@@ -55,6 +56,16 @@ void ReadText(const Data& table, std::string_view key, std::string& value) {
     if (const Data* entry = table.Find(key)) value = entry->Text();
 }
 
+/// The game hands a link on to the machine's opener and to the clipboard, so it must be a plain page on the web.
+void ReadLink(const Data& table, std::string_view key, std::string& link) {
+    const Data* entry = table.Find(key);
+    if (!entry) return;
+    if (!entry->Text().empty() && !IsWebLink(entry->Text())) {
+        entry->Fail("is not a page on the web: write it as \"https://\" and the address, without spaces");
+    }
+    link = entry->Text();
+}
+
 void ReadAds(const Data& ads, ServiceSettings& settings) {
     ads.AllowOnly({"interstitials", "rewarded_videos", "app", "interstitial_unit", "rewarded_unit", "test_devices",
                    "test_app", "test_interstitial_unit", "test_rewarded_unit"});
@@ -81,8 +92,8 @@ void ReadFile(const Data& file, const fs::path& saveFolder, ServiceSettings& set
     }
     ReadText(file, "leaderboard", settings.leaderboard);
     if (const Data* achievements = file.Find("achievements")) settings.achievements = Texts(*achievements);
-    ReadText(file, "share_link", settings.shareLink);
-    ReadText(file, "store_link", settings.storeLink);
+    ReadLink(file, "share_link", settings.shareLink);
+    ReadLink(file, "store_link", settings.storeLink);
     if (const Data* ads = file.Find("ads")) {
         if (!ads->IsTable()) ads->Fail("is not a table: write it as [ads] with its settings below");
         ReadAds(*ads, settings);
