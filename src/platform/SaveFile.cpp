@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/system/Log.h"
+#include "platform/FileKind.h"
 
 namespace platform {
 namespace {
@@ -24,11 +25,21 @@ fs::path UnusedNameIn(const fs::path& folder) {
 
 }  // namespace
 
-SaveInUse::SaveInUse(const fs::path& folder)
-    : std::runtime_error(fmt::format("Another copy of the game is using the save in {}.", folder.string())) {}
-
 SaveFile::SaveFile(const fs::path& folder) : folder_(folder), file_(folder / kFileName) {
-    if (lock_.Take(folder_) == FolderLock::Outcome::HeldByAnother) throw SaveInUse(folder_);
+    if (lock_.Take(folder_) == FolderLock::Outcome::HeldByAnother) {
+        throw SaveInUse(fmt::format("Another copy of the game is using the save in {}.", folder_.string()));
+    }
+    // SQLite would wait for ever on a pipe, and could never write into a folder: no game is begun that cannot be
+    // saved, and nothing of the player's is moved.
+    for (const char* ending : {"", "-wal", "-shm", "-journal"}) {
+        const fs::path part = file_.string() + ending;
+        if (const auto kind = NotAFile(part)) {
+            throw std::runtime_error(
+                fmt::format("{} is {} and not a file, so the game cannot keep its save there. Move it away, then "
+                            "start again.",
+                            part.string(), *kind));
+        }
+    }
 }
 
 Store::Values SaveFile::Load() {
@@ -38,7 +49,10 @@ Store::Values SaveFile::Load() {
         fileIsOurs_ = true;
         return values;
     } catch (const DatabaseError& error) {
-        if (error.IsBusy()) throw SaveInUse(folder_);
+        if (error.IsBusy()) {
+            throw SaveInUse(
+                fmt::format("Another program is holding the save {}. Close it, then start again.", file_.string()));
+        }
         MoveAside(error.what());
         return {};
     }

@@ -11,9 +11,10 @@
 
 namespace platform {
 
+/// Another copy of the game, or another program, holds the save.
 class SaveInUse : public std::runtime_error {
 public:
-    explicit SaveInUse(const std::filesystem::path& folder);
+    using std::runtime_error::runtime_error;
 };
 
 /// The save on disk. Whatever goes wrong with it, the game still runs and the player's file is never destroyed.
@@ -21,7 +22,8 @@ class SaveFile : public engine::Store::Backend {
 public:
     static constexpr const char* kFileName = "save.db";
 
-    /// Throws `SaveInUse` when another copy of the game has this folder.
+    /// Throws `SaveInUse` when another copy of the game has this folder, and a plain `std::runtime_error` when
+    /// something that is not a file stands in the place of the save or of its logs.
     explicit SaveFile(const std::filesystem::path& folder);
 
     engine::Store::Values Load() override;

@@ -24,7 +24,8 @@ Session::Session(const SessionSettings& settings)
     : settings_(settings),
       view_(settings.width, settings.height),
       device_(settings.language),
-      save_(settings.saveFolder ? std::make_unique<platform::SaveFile>(*settings.saveFolder) : nullptr),
+      save_(settings.saveFolder ? std::make_unique<platform::SaveFile>(platform::MakeSaveFolder(settings.saveFolder))
+                                : nullptr),
       settingsRead_(settings.services ? platform::SettingsRead{.values = *settings.services}
                                       : platform::ReadSettings(settings.saveFolder)),
       services_(platform::DesktopGameServices::FromSettings(settingsRead_.values)),
