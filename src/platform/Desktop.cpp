@@ -17,10 +17,10 @@ FramePacer::Seconds Now() {
 
 }  // namespace
 
-Desktop::Desktop(const Options& options)
+Desktop::Desktop(const Options& options, std::vector<std::string> savedKeys)
     : dataFolder_(FindDataFolder()),
       saveFolder_(MakeSaveFolder(options.saveFolder)),
-      save_(saveFolder_),
+      save_(saveFolder_, std::move(savedKeys)),
       settings_(ReadSettings(saveFolder_)),
       services_(DesktopGameServices::FromSettings(settings_.values)),
       analytics_(saveFolder_),

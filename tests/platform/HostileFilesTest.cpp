@@ -18,6 +18,7 @@
 #include <sstream>
 #include <thread>
 
+#include "ReadOnlyFolder.h"
 #include "TemporaryFolder.h"
 #include "platform/SaveFile.h"
 
@@ -42,6 +43,8 @@ std::string BytesOf(const fs::path& file) {
 /// The progress that a played save holds, as the game reads it.
 const engine::Store::Values kProgress{
     {"firstPlay", 4}, {"highestScore", 1234}, {"playerGem", 50}, {"currentUnlockedWeaponNumber", 3}};
+
+const std::vector<std::string> kKeys{"firstPlay", "highestScore", "playerGem", "currentUnlockedWeaponNumber"};
 
 /// The value under a key of the save, as another program reads it, or "" when there is none.
 std::string ValueIn(const fs::path& file, const std::string& key, const char* table = "store") {
@@ -72,12 +75,17 @@ struct Stage {
     /// For the driver; the real game is stopped once it has said what it had to.
     std::string script = "launch\n";
     std::optional<rlimit> fileSizeLimit;
+    /// What the case holds on to while the program runs, such as a lock.
+    std::shared_ptr<void> held;
+    /// Why this machine cannot build the case, if it cannot.
+    std::string skip;
 };
 
 struct Outcome {
     /// The exit status, or -1 when a signal ended the program.
     int status = -1;
     std::string log;
+    std::string output;
     /// The most memory that the program held, in MiB.
     double peakMemory = 0;
 };
@@ -89,15 +97,7 @@ fs::path Beside(const char* program) {
     return fs::read_symlink("/proc/self/exe").parent_path() / program;
 }
 
-double PeakMemory(pid_t process) {
-    std::ifstream status(fmt::format("/proc/{}/status", process));
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
-    }
-    return 0;
-}
-
-[[noreturn]] void BecomeTheProgram(Program program, const Stage& stage, const fs::path& log, const fs::path& script) {
+[[noreturn]] void BecomeTheProgram(Program program, const Stage& stage, const fs::path& script) {
     if (chdir(stage.workingFolder.c_str()) != 0) _exit(127);
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_DATA_HOME"}) unsetenv(variable);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -107,11 +107,9 @@ double PeakMemory(pid_t process) {
         std::signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &*stage.fileSizeLimit);
     }
-    const int logFile = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int nothing = open("/dev/null", O_RDWR);
-    dup2(nothing, STDIN_FILENO);
-    dup2(nothing, STDOUT_FILENO);
-    dup2(logFile, STDERR_FILENO);
+    dup2(open("/dev/null", O_RDONLY), STDIN_FILENO);
+    dup2(open((stage.root / "output").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDOUT_FILENO);
+    dup2(open((stage.root / "log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDERR_FILENO);
 
     const std::string path = Beside(program == Program::Game ? "kolvarin" : "kolvarin-drive").string();
     std::vector<std::string> arguments{path};
@@ -131,19 +129,19 @@ Outcome RunOn(Program program, const Stage& stage, std::string_view awaited) {
     const fs::path script = stage.root / "script";
     std::ofstream(script) << stage.script;
     const pid_t child = fork();
-    if (child == 0) BecomeTheProgram(program, stage, log, script);
+    if (child == 0) BecomeTheProgram(program, stage, script);
 
     Outcome outcome;
     const Clock::time_point deadline = Clock::now() + kLongestRun;
     std::optional<Clock::time_point> stopAt;
     int status = 0;
-    while (waitpid(child, &status, WNOHANG) == 0) {
+    rusage used{};
+    while (wait4(child, &status, WNOHANG, &used) == 0) {
         outcome.log = BytesOf(log);
         const bool saidAll =
             outcome.log.find(kRunning) != std::string::npos && outcome.log.find(awaited) != std::string::npos;
         if (program == Program::Game && saidAll && !stopAt) stopAt = Clock::now() + kAFewFrames;
         if (stopAt && Clock::now() >= *stopAt) {
-            outcome.peakMemory = PeakMemory(child);
             kill(child, SIGTERM);
             stopAt = Clock::time_point::max();
         }
@@ -154,13 +152,16 @@ Outcome RunOn(Program program, const Stage& stage, std::string_view awaited) {
         std::this_thread::sleep_for(kGlance);
     }
     outcome.log = BytesOf(log);
+    outcome.output = BytesOf(stage.root / "output");
     if (WIFEXITED(status)) outcome.status = WEXITSTATUS(status);
+    constexpr double kKibPerMib = 1024;
+    outcome.peakMemory = static_cast<double>(used.ru_maxrss) / kKibPerMib;
     return outcome;
 }
 
 /// A save that has been played, as the game writes it.
 void SaveProgress(const fs::path& folder) {
-    SaveFile save(folder);
+    SaveFile save(folder, kKeys);
     save.Load();
     ASSERT_TRUE(save.Commit(kProgress));
 }
@@ -171,6 +172,54 @@ void ExpectProgressIn(const fs::path& folder) {
         const std::string now = ValueIn(folder / SaveFile::kFileName, key);
         EXPECT_GE(std::atoi(now.c_str()), std::get<int>(value)) << key << " holds \"" << now << '"';
     }
+}
+
+/// Runs SQL on the save in a program that is killed right after, so that the commit waits in the log.
+void LeaveInTheLog(const fs::path& folder, const char* sql) {
+    const pid_t writer = fork();
+    if (writer == 0) {
+        sqlite3* database = nullptr;
+        sqlite3_open((folder / SaveFile::kFileName).c_str(), &database);
+        _exit(sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(writer, &status, 0);
+    ASSERT_EQ(status, 0) << sql;
+    ASSERT_GT(fs::file_size(folder / "save.db-wal"), 0U);
+}
+
+/// The newest progress, and a damage that the game cannot read past: only the log holds either.
+constexpr const char* kDamageInTheLog =
+    "UPDATE store SET value = 77 WHERE key = 'playerGem'; ALTER TABLE store RENAME TO other";
+
+/// The damaged save is kept aside whole: with its log, it holds the newest progress.
+void ExpectKeptAside(const Stage& stage, const Outcome&) {
+    EXPECT_EQ(ValueIn(stage.save / "unreadable-1.db", "playerGem", "other"), "77");
+    EXPECT_FALSE(fs::exists(stage.save / "unreadable-2.db")) << "moved aside twice";
+    EXPECT_FALSE(fs::exists(stage.save / "unreadable-2.db-wal")) << "its log is apart from it";
+    EXPECT_EQ(ValueIn(stage.save / SaveFile::kFileName, "playerGem", "other"), "") << "the new save took the old log";
+}
+
+constexpr int kStrangeKeys = 3'000'000;
+
+/// Keys that the game never wrote, such as another program or a later version of the game might leave.
+void AddStrangeKeys(const fs::path& folder, int count) {
+    sqlite3* database = nullptr;
+    sqlite3_open((folder / SaveFile::kFileName).c_str(), &database);
+    sqlite3_exec(database, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(database, "INSERT INTO store VALUES (?, ?)", -1, &insert, nullptr);
+    // In the order of the keys, so that each goes at the end.
+    for (int number = 1'000'000; number < 1'000'000 + count; ++number) {
+        const std::string key = fmt::format("strange{}", number);
+        sqlite3_bind_text(insert, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_int(insert, 2, number - 1'000'000);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    EXPECT_EQ(sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
 }
 
 void MakePipe(const fs::path& file) {
@@ -360,6 +409,102 @@ const Case kCases[] = {
                 EXPECT_TRUE(events.ends_with("}\n")) << "a part of a line is left";
             },
     },
+    {
+        .name = "AKillBetweenTheMovesOfTheSaveAndOfItsLog",
+        .program = Program::Game,
+        .expect = Expect::Play,
+        .said = "The old one is kept as",
+        .build =
+            [](Stage& stage) {
+                LeaveInTheLog(stage.save, kDamageInTheLog);
+                fs::rename(stage.save / SaveFile::kFileName, stage.save / "unreadable-1.db");
+            },
+        .check = ExpectKeptAside,
+    },
+    {
+        .name = "AKillOnceTheSaveIsMovedWithTheNewNameOfItsLog",
+        .program = Program::Game,
+        .expect = Expect::Play,
+        .said = "The old one is kept as",
+        .build =
+            [](Stage& stage) {
+                LeaveInTheLog(stage.save, kDamageInTheLog);
+                fs::create_hard_link(stage.save / "save.db-wal", stage.save / "unreadable-1.db-wal");
+                fs::rename(stage.save / SaveFile::kFileName, stage.save / "unreadable-1.db");
+            },
+        .check = ExpectKeptAside,
+    },
+    {
+        .name = "AKillBeforeTheSaveIsMoved",
+        .program = Program::Game,
+        .expect = Expect::Play,
+        .said = "The old one is kept as",
+        .build =
+            [](Stage& stage) {
+                LeaveInTheLog(stage.save, kDamageInTheLog);
+                fs::create_hard_link(stage.save / "save.db-wal", stage.save / "unreadable-1.db-wal");
+            },
+        .check = ExpectKeptAside,
+    },
+    {
+        .name = "AnotherProgramHoldsTheSave",
+        .program = Program::Game,
+        .expect = Expect::Refusal,
+        .said = "Another program is holding the save",
+        .build =
+            [](Stage& stage) {
+                LeaveInTheLog(stage.save, "UPDATE store SET value = 60 WHERE key = 'playerGem'");
+                sqlite3* other = nullptr;
+                sqlite3_open((stage.save / SaveFile::kFileName).c_str(), &other);
+                stage.held = std::shared_ptr<sqlite3>(other, sqlite3_close);
+                ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT", nullptr,
+                                       nullptr, nullptr),
+                          SQLITE_OK);
+            },
+        .check = [](const Stage& stage,
+                    const Outcome&) { EXPECT_EQ(ValueIn(stage.save / SaveFile::kFileName, "playerGem"), "60"); },
+    },
+    {
+        .name = "AnIntactSaveWithItsLogOnAReadOnlyDisk",
+        .program = Program::Driver,
+        .expect = Expect::Play,
+        .said = "save.db (its folder is read-only)",
+        .build =
+            [](Stage& stage) {
+                LeaveInTheLog(stage.save, "UPDATE store SET value = 77 WHERE key = 'playerGem'");
+                fs::remove(stage.save / "save.db-shm");
+                const auto readOnly = std::make_shared<ReadOnlyFolder>(stage.save);
+                if (readOnly->IsWritable()) stage.skip = "this machine cannot make a folder read-only";
+                stage.held = readOnly;
+                stage.script = "launch\nreport\n";
+            },
+        .check =
+            [](const Stage& stage, const Outcome& outcome) {
+                EXPECT_THAT(outcome.output, HasSubstr(R"("playerGem":77,)"));
+                EXPECT_THAT(outcome.log, Not(HasSubstr("cannot be read")));
+                EXPECT_FALSE(fs::exists(stage.save / "unreadable-1.db"));
+            },
+    },
+    {
+        .name = "ThreeMillionKeysThatAreNotTheGames",
+        .program = Program::Driver,
+        .expect = Expect::Play,
+        .said = "",
+        .build =
+            [](Stage& stage) {
+                AddStrangeKeys(stage.save, kStrangeKeys);
+                stage.script = "launch\nreport\n";
+            },
+        .check =
+            [](const Stage& stage, const Outcome& outcome) {
+                EXPECT_THAT(outcome.output, HasSubstr(R"("playerGem":50,)"));
+                EXPECT_THAT(outcome.output, Not(HasSubstr("strange")));
+                // The game in memory is less than a tenth of what these would fill.
+                constexpr double kLargestMib = 100;
+                EXPECT_LT(outcome.peakMemory, kLargestMib);
+                EXPECT_EQ(ValueIn(stage.save / SaveFile::kFileName, "strange3999999"), "2999999") << "kept in the file";
+            },
+    },
 };
 
 void PrintTo(const Case& hostile, std::ostream* out) {
@@ -376,8 +521,10 @@ TEST_P(HostileFilesTest, EndsOnItsOwnKeepsTheProgressAndSaysWhatIsWrong) {
     Stage stage(temporary / "");
     SaveProgress(stage.save);
     hostile.build(stage);
+    if (!stage.skip.empty()) GTEST_SKIP() << stage.skip;
 
     const Outcome outcome = RunOn(hostile.program, stage, hostile.said);
+    stage.held.reset();
     EXPECT_THAT(outcome.log, HasSubstr(hostile.said));
     if (hostile.expect == Expect::Refusal) {
         EXPECT_NE(outcome.status, 0) << outcome.log;
