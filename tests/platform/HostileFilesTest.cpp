@@ -240,6 +240,22 @@ struct Case {
     };
 };
 
+/// The save holds a damage that the game cannot read past, and `cut` leaves what a kill in the move of it would.
+Case KilledWhileMovingAside(const char* name, void (*cut)(const fs::path& save)) {
+    return {
+        .name = name,
+        .program = Program::Game,
+        .expect = Expect::Play,
+        .said = "The old one is kept as",
+        .build =
+            [cut](Stage& stage) {
+                LeaveInTheLog(stage.save, kDamageInTheLog);
+                cut(stage.save);
+            },
+        .check = ExpectKeptAside,
+    };
+}
+
 const Case kCases[] = {
     {
         .name = "APipeAsTheSave",
@@ -409,43 +425,18 @@ const Case kCases[] = {
                 EXPECT_TRUE(events.ends_with("}\n")) << "a part of a line is left";
             },
     },
-    {
-        .name = "AKillBetweenTheMovesOfTheSaveAndOfItsLog",
-        .program = Program::Game,
-        .expect = Expect::Play,
-        .said = "The old one is kept as",
-        .build =
-            [](Stage& stage) {
-                LeaveInTheLog(stage.save, kDamageInTheLog);
-                fs::rename(stage.save / SaveFile::kFileName, stage.save / "unreadable-1.db");
-            },
-        .check = ExpectKeptAside,
-    },
-    {
-        .name = "AKillOnceTheSaveIsMovedWithTheNewNameOfItsLog",
-        .program = Program::Game,
-        .expect = Expect::Play,
-        .said = "The old one is kept as",
-        .build =
-            [](Stage& stage) {
-                LeaveInTheLog(stage.save, kDamageInTheLog);
-                fs::create_hard_link(stage.save / "save.db-wal", stage.save / "unreadable-1.db-wal");
-                fs::rename(stage.save / SaveFile::kFileName, stage.save / "unreadable-1.db");
-            },
-        .check = ExpectKeptAside,
-    },
-    {
-        .name = "AKillBeforeTheSaveIsMoved",
-        .program = Program::Game,
-        .expect = Expect::Play,
-        .said = "The old one is kept as",
-        .build =
-            [](Stage& stage) {
-                LeaveInTheLog(stage.save, kDamageInTheLog);
-                fs::create_hard_link(stage.save / "save.db-wal", stage.save / "unreadable-1.db-wal");
-            },
-        .check = ExpectKeptAside,
-    },
+    // A kill cut the move of a damaged save short.
+    KilledWhileMovingAside(
+        "AKillBetweenTheMovesOfTheSaveAndOfItsLog",
+        [](const fs::path& save) { fs::rename(save / SaveFile::kFileName, save / "unreadable-1.db"); }),
+    KilledWhileMovingAside("AKillOnceTheSaveIsMovedWithTheNewNameOfItsLog",
+                           [](const fs::path& save) {
+                               fs::create_hard_link(save / "save.db-wal", save / "unreadable-1.db-wal");
+                               fs::rename(save / SaveFile::kFileName, save / "unreadable-1.db");
+                           }),
+    KilledWhileMovingAside(
+        "AKillBeforeTheSaveIsMoved",
+        [](const fs::path& save) { fs::create_hard_link(save / "save.db-wal", save / "unreadable-1.db-wal"); }),
     {
         .name = "AnotherProgramHoldsTheSave",
         .program = Program::Game,
