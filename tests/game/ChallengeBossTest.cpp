@@ -1,9 +1,11 @@
 #include <fmt/core.h>
 
+#include <functional>
 #include <numbers>
 #include <set>
 
 #include "BossTest.h"
+#include "engine/scene/Scene.h"
 #include "game/attacks/Arrow1.h"
 #include "game/bosses/EnergyBlast1.h"
 #include "game/core/Audio.h"
@@ -143,6 +145,34 @@ TEST_F(BossTest, NothingKillsAWinnerWhileHeLooksAtHisPrize) {
     for (int grenade = 0; grenade < 2; ++grenade) {
         EXPECT_EQ(Hit(Hero(), 500, WeaponFamily::Bomb), 0);
         WaitScaled(0.7);
+    }
+}
+
+// A pause waits out the slow motion of the hit that it was asked for in. If the boss fell to that hit, the win's
+// slow motion follows, and at its end the prize is showing: the pause must not come up over it.
+TEST_F(BossTest, APauseAskedForAsTheBossFallsGivesWayToThePrize) {
+    const struct {
+        int stage;
+        std::string_view takePrize;
+        std::function<void()> askForPause;
+    } cases[] = {
+        {102, "NewEquipmentClose", [this] { Press("Pause"); }},
+        {200, "GemPopupTake", [this] { Back(); }},
+        {100, "NewEquipmentClose", [] { Scene::instance->TellPause(true); }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.stage);
+        Boss& boss = Meet(each.stage);
+        WaitOutTheIntro(boss);
+        GM::SlowMotion(0.02f, 1);
+        each.askForPause();
+        Kill(boss);
+        ASSERT_TRUE(WaitUntil([&] { return CanPress(each.takePrize); }, 10));
+        Wait(1);
+        EXPECT_FALSE(CanPress("Resume"));
+        EXPECT_EQ(Time::Scale(), 1);
+        Press(each.takePrize);
+        ASSERT_TRUE(ReturnsToTheTitle());
     }
 }
 

@@ -1,6 +1,10 @@
 // What must hold for every enemy of the areas.
 
+#include <cmath>
 #include <set>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "EnemyTest.h"
 
@@ -16,6 +20,11 @@ struct Member {
     /// For each number of the area. Those who pay 1000 drop a gem too.
     int points = 1000;
     int spawnValue = 1;
+    /// The moves that an event of one clip starts, as a fight shows them: a clip begun straight out of another
+    /// ("landing>swordCut"), or a volley of arrows by their angles above level ("volley 0 15 30").
+    std::vector<std::string> sparked = {};
+    /// A mage's ground bolts fall beside a hero who stands still, and his other spells may be long in reaching him.
+    bool sparesAnIdleHero = false;
 };
 
 const Member kRoster[] = {
@@ -23,28 +32,84 @@ const Member kRoster[] = {
     {"Enemy2", Kind::Enemy2, {"axeChop", "axeWheel"}, {}, 100},
     {"Enemy5", Kind::Enemy5, {"bowShot"}, {Kind::Arrow1}, 100},
     {"Enemy9", Kind::Enemy9, {"guardWalk", "guard", "cross"}, {}, 200},
-    {"Enemy10Sword", Kind::Enemy10, {"spinLeap", "swordCut"}},
-    {"Enemy10Axe", Kind::Enemy10, {"spinLeap", "axeChop"}, {}, 1000, 2},
-    {"Enemy10Spear", Kind::Enemy10, {"spinLeap", "spearThrust"}, {}, 1000, 3},
-    {"Enemy10Hammer", Kind::Enemy10, {"spinLeap", "hammerSmash"}, {}, 1000, 4},
-    {"Enemy11", Kind::Enemy11, {"bowShot", "fanShot"}, {Kind::Arrow1}},
-    {"Enemy12", Kind::Enemy12, {"staffCast", "handLightning"}, {Kind::Lightning1, Kind::Lightning2}},
+    {"Enemy10Sword",
+     Kind::Enemy10,
+     {"spinLeap", "swordCut"},
+     {},
+     1000,
+     1,
+     {"counteringLanding>swordCut", "counteringLanding>spinLeap"}},
+    {"Enemy10Axe", Kind::Enemy10, {"spinLeap", "axeChop"}, {}, 1000, 2, {"counteringLanding>axeChop"}},
+    {"Enemy10Spear", Kind::Enemy10, {"spinLeap", "spearThrust"}, {}, 1000, 3, {"counteringLanding>spearThrust"}},
+    {"Enemy10Hammer", Kind::Enemy10, {"spinLeap", "hammerSmash"}, {}, 1000, 4, {"counteringLanding>hammerSmash"}},
+    {"Enemy11", Kind::Enemy11, {"bowShot", "fanShot"}, {Kind::Arrow1}, 1000, 1, {"volley -60 -30 0"}},
+    {.name = "Enemy12",
+     .kind = Kind::Enemy12,
+     .moves = {"staffCast", "handLightning"},
+     .shots = {Kind::Lightning1, Kind::Lightning2},
+     .sparesAnIdleHero = true},
     {"Enemy13", Kind::Enemy13, {"cross", "dashPunch", "dash", "slam"}, {Kind::Blast}},
     {"Enemy14", Kind::Enemy14, {"spinLeap", "swordCut", "homingCast", "guard"}, {Kind::HommingMagic3}},
     {"Enemy15", Kind::Enemy15, {"spinLeap", "hexedChop", "hexedWheel", "guard"}, {Kind::HommingMagic3}},
     {"Enemy16", Kind::Enemy16, {"spinLeap", "stomp", "hammerSmash", "guard"}, {Kind::HommingMagic3}},
     {"Enemy17", Kind::Enemy17, {"spinLeap", "spearDash", "spearThrust", "guard"}, {Kind::GroundCrack}},
-    {"Enemy18", Kind::Enemy18, {"bowShot", "fanShot", "dodgeRoll"}, {Kind::Arrow1}},
+    {"Enemy18",
+     Kind::Enemy18,
+     {"bowShot", "fanShot", "dodgeRoll"},
+     {Kind::Arrow1},
+     1000,
+     1,
+     {"volley -60 -30 0", "volley 0 15 30"}},
     {"Enemy19", Kind::Enemy19, {"cross", "dashPunch", "dash", "slam", "backLeap", "backDash"}, {Kind::Blast}},
-    {"Enemy20",
-     Kind::Enemy20,
-     {"staffCast", "handLightning", "ringCast"},
-     {Kind::Lightning1, Kind::Lightning2, Kind::HommingMagic3}},
+    {.name = "Enemy20",
+     .kind = Kind::Enemy20,
+     .moves = {"staffCast", "handLightning", "ringCast"},
+     .shots = {Kind::Lightning1, Kind::Lightning2, Kind::HommingMagic3},
+     .sparesAnIdleHero = true},
 };
 
 void PrintTo(const Member& member, std::ostream* out) {
     *out << member.name;
 }
+
+/// Tells, frame by frame, what a fight shows of one enemy's moves: the clip that he plays, the clip that he has
+/// begun straight out of the last one, and the angles of the arrows that have just left his bow together.
+class MoveWatch {
+public:
+    explicit MoveWatch(const TypeOfEnemy& enemy) : enemy_(enemy), clip_(enemy.at->Clip().name) {}
+
+    std::vector<std::string> Look() {
+        std::vector<std::string> seen{enemy_.at->Clip().name};
+        if (seen[0] != clip_) seen.push_back(fmt::format("{}>{}", std::exchange(clip_, seen[0]), seen[0]));
+        if (const std::vector<int> angles = NewArrows(); angles.size() > 1)
+            seen.push_back(fmt::format("volley {}", fmt::join(angles, " ")));
+        return seen;
+    }
+
+private:
+    static constexpr float kAngleStep = 5;
+
+    /// Their angles above level, whichever way they fly, to the nearest step and from the lowest.
+    std::vector<int> NewArrows() {
+        std::set<const GameObject*> flying;
+        std::vector<int> angles;
+        for (const Pool::Copy& copy : Pool::instance->CopiesOf(Kind::Arrow1)) {
+            if (!copy.object->ActiveSelf()) continue;
+            flying.insert(copy.object);
+            if (flying_.contains(copy.object)) continue;
+            const Vec2 velocity = copy.object->Get<Rigidbody>()->Velocity();
+            const float degrees = std::atan2(velocity.y, std::abs(velocity.x)) * 180 / std::numbers::pi_v<float>;
+            angles.push_back(static_cast<int>(std::round(degrees / kAngleStep) * kAngleStep));
+        }
+        flying_ = std::move(flying);
+        std::ranges::sort(angles);
+        return angles;
+    }
+
+    const TypeOfEnemy& enemy_;
+    std::string clip_;
+    std::set<const GameObject*> flying_;
+};
 
 class EnemyRosterTest : public EnemyTest, public testing::WithParamInterface<Member> {
 protected:
@@ -61,15 +126,17 @@ protected:
         return enemy;
     }
 
-    /// Whether he gets at a hero who does nothing, without ever leaving the world.
+    /// Whether he gets at a hero who does nothing, or goes on casting at him if that spares him, without ever
+    /// leaving the world.
     bool HurtsTheHero(TypeOfEnemy& enemy) {
         while (GetParam().kind == Kind::Enemy9 && enemy.SCRT_WeaponAbility) Hit(enemy, 200);
-        const int hitsBefore = Hero().hitsTaken;
+        const auto count = [] { return GetParam().sparesAnIdleHero ? Spawned(Kind::Lightning1) : Hero().hitsTaken; };
+        const int before = count();
         Rect been{enemy.Position(), enemy.Position()};
         const auto hurt = [&] {
             been.min.y = std::min(been.min.y, enemy.Position().y);
             been.max.y = std::max(been.max.y, enemy.Position().y);
-            return Hero().hitsTaken > hitsBefore + 1 && Calc::IsVisibleCharacterOnScreen(enemy.Position(), 0);
+            return count() > before + 1 && Calc::IsVisibleCharacterOnScreen(enemy.Position(), 0);
         };
         const bool didHurt = WaitUntil(hurt, 20);
         EXPECT_GT(been.min.y, -5);
@@ -92,9 +159,11 @@ TEST_P(EnemyRosterTest, HurtsAnIdleHeroFromEitherSide) {
 TEST_P(EnemyRosterTest, UsesEveryMove) {
     const TypeOfEnemy& enemy = MeetHim();
     std::set<std::string> unseen(GetParam().moves.begin(), GetParam().moves.end());
+    unseen.insert(GetParam().sparked.begin(), GetParam().sparked.end());
     const auto hasShot = [](Kind kind) { return Spawned(kind) > 0; };
+    MoveWatch watch(enemy);
     FightUntil([&] {
-        unseen.erase(enemy.at->Clip().name);
+        for (const std::string& move : watch.Look()) unseen.erase(move);
         return unseen.empty() && std::ranges::all_of(GetParam().shots, hasShot);
     });
     EXPECT_EQ(unseen, std::set<std::string>{});

@@ -1,6 +1,9 @@
 // The rules by which the enemies differ.
 
+#include <fmt/core.h>
+
 #include "EnemyTest.h"
+#include "game/attacks/LightningStrikes.h"
 #include "game/core/data/VariousInfo.h"
 #include "game/fighters/WeaponAbility.h"
 #include "game/fighters/rig/Cloak.h"
@@ -258,6 +261,65 @@ TEST_F(EnemyRulesTest, ABackLeapSlamsAheadOfTheBrawlersFeet) {
     EXPECT_TRUE(liveAt(Kind::Blast, {fist, 1.8f}));
     EXPECT_TRUE(liveAt(Kind::Dust, {feet, 0}));
     EXPECT_FALSE(liveAt(Kind::Dust, {fist, 0}));
+}
+
+// The mages' ground bolt falls beside the hero, on his left from either side of him: it spares a hero who stays and
+// strikes one who steps under its warning.
+TEST_F(EnemyRulesTest, AMagesGroundBoltFallsOnTheHerosLeftWhereItWarns) {
+    constexpr float kBeside = -5;
+    constexpr float kLeap = 8;
+    struct Case {
+        Kind kind;
+        bool fromHisLeft;
+        float heroSteps;
+        bool hurts;
+    };
+    const Case cases[] = {{Kind::Enemy12, true, 0, false},
+                          {Kind::Enemy12, false, kBeside, true},
+                          {Kind::Enemy20, false, 0, false},
+                          {Kind::Enemy20, true, kBeside, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("enemy {}, from his {}", int(c.kind), c.fromHisLeft ? "left" : "right"));
+        SetStage(2, 2);
+        TypeOfEnemy& mage = Meet(c.kind);
+        MakeTireless(mage);
+        // A bolt cast from the side of the case at a hero who stands still. He leaps about until the mage is there.
+        std::vector<Lightning1*> live = AllLive<Lightning1>();
+        const Lightning1* bolt = nullptr;
+        float heroX = 0;
+        const auto castFromTheSide = [&] {
+            const std::vector<Lightning1*> before = std::exchange(live, AllLive<Lightning1>());
+            const auto isNew = [&](const Lightning1* each) { return std::ranges::count(before, each) == 0; };
+            const auto cast = std::ranges::find_if(live, isNew);
+            heroX = Hero().Position().x;
+            const bool still = Hero().IsOnTheFloor() && Hero().rb->Velocity().Length() < 0.1f;
+            if (cast == live.end() || !still || (mage.Position().x < heroX) != c.fromHisLeft) return false;
+            bolt = *cast;
+            return true;
+        };
+        for (int leap = 0; leap < 40 && !WaitUntil(castFromTheSide, 3); ++leap) {
+            const float inView = Cam::instance->screenSize.x / 2 - kLeap;
+            const float past = mage.Position().x + (c.fromHisLeft ? kLeap : -kLeap);
+            TapWorld({std::clamp(past, Cam::X() - inView, Cam::X() + inView), 3});
+        }
+        ASSERT_NE(bolt, nullptr);
+        // Nothing else of his is left to fall on the hero.
+        mage.StopAllRoutines();
+        for (Lightning1* other : live) {
+            if (other != bolt) other->Object().SetActive(false);
+        }
+        for (const Pool::Copy& missile : Pool::instance->CopiesOf(Kind::HommingMagic3)) {
+            missile.object->SetActive(false);
+        }
+
+        const Rect warning = bolt->SR_IMG_AttackZone->Bounds();
+        EXPECT_NEAR(warning.Centre().x, heroX + kBeside, 0.1f);
+        EXPECT_NEAR(warning.min.y, 0, 0.5f) << "it lies on the floor";
+        Hero().tf->SetPosition(Hero().Position() + Vec2{c.heroSteps, 0});
+        const int hits = Hero().hitsTaken;
+        ASSERT_TRUE(WaitUntil([] { return Live(Kind::Lightning1) == 0; }, 3));
+        EXPECT_EQ(Hero().hitsTaken > hits, c.hurts);
+    }
 }
 
 TEST_F(EnemyRulesTest, TheBoxDropsBreaksAndFreesItsSlotAtOnce) {

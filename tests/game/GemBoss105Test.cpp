@@ -132,7 +132,8 @@ TEST_F(PetKeeperTest, PetsOfAFallenKeeperFinishTheirHopsAndFade) {
     for (const Transform* picture : Ring(boss).TF_JustImageElectricPetList) EXPECT_FALSE(picture->ActiveSelf());
 }
 
-TEST_F(PetKeeperTest, AZapHurtsOnlyWithinItsReachAndSparesAShieldedHeroTheSizzle) {
+// The hit that the zap lands, or the shield that it breaks, leaves the hero no longer open, and so shows no sizzle.
+TEST_F(PetKeeperTest, AZapHurtsOnlyWithinItsReachAndLeavesNoSizzleOnAHeroItReaches) {
     Enemy105& boss = MeetHim(0);
     Hero().immortal = false;
     boss.StopAllRoutines();
@@ -140,10 +141,10 @@ TEST_F(PetKeeperTest, AZapHurtsOnlyWithinItsReachAndSparesAShieldedHeroTheSizzle
     struct Case {
         float distance;
         Defense defense;
-        bool hurt, sizzles;
+        bool hurt;
     };
-    for (const Case c : {Case{5.8f, Defense::Normal, true, true}, Case{6.3f, Defense::Normal, false, false},
-                         Case{3, Defense::LightningShield, false, false}}) {
+    for (const Case c : {Case{5.8f, Defense::Normal, true}, Case{6.3f, Defense::Normal, false},
+                         Case{3, Defense::LightningShield, false}}) {
         SCOPED_TRACE(c.distance);
         Hero().hp = Hero().maxHP;
         Hero().defenseType = c.defense;
@@ -152,7 +153,7 @@ TEST_F(PetKeeperTest, AZapHurtsOnlyWithinItsReachAndSparesAShieldedHeroTheSizzle
         Generator::SpawnObj(Kind::ElectricPet, chest + Vec2{0, c.distance}, {0, 1, 0, 0, 100}, &dock);
         WaitScaled(1.2);
         EXPECT_EQ(Hero().hp < Hero().maxHP, c.hurt);
-        EXPECT_EQ(Spawned(Kind::LightningStunEffect) > sizzles, c.sizzles);
+        EXPECT_EQ(Spawned(Kind::LightningStunEffect), sizzles);
         if (c.defense == Defense::LightningShield) {
             EXPECT_EQ(Hero().defenseType, Defense::BrokenShield);
         }

@@ -310,8 +310,10 @@ TEST_F(GemBossTest, TheRobotsDischargeHurtsAHeroWhoStaysOnceAndMissesOneWhoLeave
             hp = Hero().hp;
             return !Robot().shootingON;
         };
+        const int sizzles = Spawned(Kind::LightningStunEffect);
         ASSERT_TRUE(WaitUntil(countLosses, 10));
         EXPECT_EQ(losses, leaves ? 0 : 1);
+        EXPECT_EQ(Spawned(Kind::LightningStunEffect), sizzles) << "a hit leaves him no longer open";
     }
 }
 

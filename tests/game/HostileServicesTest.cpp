@@ -244,7 +244,9 @@ TEST(HostileServices, AChangeOfAccountKeepsTheProgressThatItReplacesBesideTheSav
         EXPECT_EQ(
             Machine::Notice(),
             "Signed in as \"Root\" in place of \"root\": the progress of \"root\" is kept in " + kept.string() + ".");
-        const engine::Store::Values values = platform::Database::Read(kept);
+        const std::string keys[] = {"playerGem", "currentUnlockedCloakNumber", std::string(Saved::AreaScore(4).key),
+                                    "localgpgsID"};
+        const engine::Store::Values values = platform::Database::Read(kept, keys);
         EXPECT_EQ(values.at("playerGem"), engine::Store::Value(50));
         EXPECT_EQ(values.at("currentUnlockedCloakNumber"), engine::Store::Value(3));
         EXPECT_EQ(values.at(std::string(Saved::AreaScore(4).key)), engine::Store::Value(900));

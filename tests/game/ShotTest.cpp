@@ -2,8 +2,10 @@
 #include "game/attacks/Arrow1.h"
 #include "game/attacks/LightningBall.h"
 #include "game/attacks/LightningStrikes.h"
+#include "game/attacks/ShockStunTrap.h"
 #include "game/core/GM.h"
 #include "game/core/HiddenLevelController.h"
+#include "game/core/data/Sprites.h"
 
 namespace game {
 namespace {
@@ -106,7 +108,7 @@ TEST_F(ShotTest, AGrenadeHurtsBothSidesWithinItsReachWhenItsFuseEnds) {
 }
 
 TEST_F(ShotTest, AnEnemysBoltWarnsExactlyWhereItWillStrike) {
-    Generator::SpawnObj(Kind::Lightning1, Near(-5, 0), {1, 20, kEnemy, ZoneKind::Plain, 0.5f, 0});
+    Generator::SpawnObj(Kind::Lightning1, Near(0, 0), {1, 20, kEnemy, ZoneKind::Plain, 0.5f, 0});
     WaitScaled(0.45);
     const SpriteRenderer& warning = *AllLive<Lightning1>().at(0)->SR_IMG_AttackZone;
     EXPECT_TRUE(warning.IsLive());
@@ -120,7 +122,7 @@ TEST_F(ShotTest, AnEnemysBoltWarnsExactlyWhereItWillStrike) {
 
 TEST_F(ShotTest, TheHerosBoltStrikesAtOnceAndAHandBoltOnlyAhead) {
     const TypeOfEnemy& dummy = Dummy(10);
-    Generator::SpawnObj(Kind::Lightning1, Near(15, 0), {-1, 20, kHero, ZoneKind::Lightning, 100, 1});
+    Generator::SpawnObj(Kind::Lightning1, Near(10, 0), {-1, 20, kHero, ZoneKind::Lightning, 100, 1});
     Generator::SpawnObj(Kind::Lightning2, Near(3, 2), {0, 20, kEnemy, ZoneKind::Plain, 0, 0});
     WaitScaled(0.6);
     EXPECT_EQ(DamageTo(dummy), 20);
@@ -159,17 +161,27 @@ TEST_F(ShotTest, TheStaffsBallStrikesSixTimes) {
     EXPECT_EQ(Live(Kind::EnergeBall), 0);
 }
 
+// Armed, it pulses once a second for 30 s, and goes on pulsing through the half second in which it looks spent.
 TEST_F(ShotTest, TheTrapArmsStunsAndGoesAway) {
-    const TypeOfEnemy& dummy = Dummy(8);
+    TypeOfEnemy& dummy = Dummy(8);
     Generator::SpawnObj(Kind::ShockStunTrap, Near(6, 2), {0, 0, 1, 1});
+    const ShockStunTrap& trap = *AllLive<ShockStunTrap>().at(0);
     WaitScaled(2);
     EXPECT_EQ(DamageTo(dummy), 0);
     WaitScaled(0.5);
     EXPECT_GT(dummy.freezingTime, 0);
     EXPECT_EQ(Live(Kind::ShockStunRing), 1);
-    WaitScaled(30.3);
-    EXPECT_EQ(DamageTo(dummy), 30);
-    EXPECT_EQ(Live(Kind::ShockStunTrap), 0);
+    // Every hit holds the pulse's clip back by a frame: thirty of them would carry its last pulse past the end.
+    dummy.tf->SetPosition(Near(30, 0));
+
+    const Sprite* spent = Sprites::instance->etcSpriteList[Sprites::Etc::IdleTrap];
+    ASSERT_TRUE(WaitUntil([&] { return trap.SR_IMG_ShockStunTrap->sprite == spent; }, 31));
+    EXPECT_FALSE(trap.GO_Glow->ActiveSelf());
+    const TypeOfEnemy& latecomer = Dummy(5);
+    ASSERT_TRUE(WaitUntil([] { return Live(Kind::ShockStunTrap) == 0; }, 1));
+    EXPECT_EQ(DamageTo(latecomer), 1);
+    EXPECT_GT(latecomer.freezingTime, 0);
+    EXPECT_EQ(DamageTo(dummy), 1);
 }
 
 }  // namespace

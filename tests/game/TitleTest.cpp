@@ -2,7 +2,11 @@
 #include "game/core/GM.h"
 #include "game/core/HiddenLevelController.h"
 #include "game/screens/ConcentrationCircleForUI.h"
+#include "game/screens/ShowVideoRewardGems.h"
+#include "game/screens/ShowingTheNewEquip.h"
 #include "game/screens/SnapScroller.h"
+#include "game/services/AdCard.h"
+#include "game/services/RequestRating.h"
 
 namespace game {
 namespace {
@@ -149,6 +153,61 @@ TEST_P(PanelTextTest, NothingIsBlankOrCutOff) {
             }
         }
     }
+}
+
+/// The smallest upright box around both.
+Rect Joined(const Rect& a, const Rect& b) {
+    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
+
+/// Where the letters of each text that shows lie on the canvas, by the text.
+void CollectLettering(const GameObject& object, std::vector<std::pair<std::string, Rect>>& texts) {
+    if (!object.ActiveInHierarchy() || object.WorldOpacity() == 0) return;
+    const auto* label = object.Get<Label>();
+    if (label && !label->text.empty() && label->color.a > 0) {
+        texts.emplace_back(label->text,
+                           object.WorldMatrix().Bounds(Rect::Around(label->Box().Centre(), label->TextSize())));
+    }
+    for (const auto& child : object.Children()) CollectLettering(*child, texts);
+}
+
+// The title's prompt shows through the veil of a popup over the title, and a text on top of it is hard to read.
+TEST_P(PanelTextTest, APopupOverTheTitleKeepsItsTextsOffTheTitlesPrompt) {
+    Saved::playerGem.Set(20);
+    Saved::currentUnlockedWeaponNumber.Set(6);
+    Launch();
+    const GameObject& titlePrompt = *GM::instance->GO_TapToStart;
+    // Its band and the rules above and below it, which are as wide as its letters at least.
+    Rect band = Rect::Around(titlePrompt.Position(), {});
+    for (const auto& part : titlePrompt.Children()) {
+        if (const auto* image = part->Get<Image>()) band = Joined(band, part->WorldMatrix().Bounds(image->Box()));
+    }
+    const auto expectClear = [&](const GameObject& popup, std::string_view control) {
+        ASSERT_TRUE(WaitUntil([&] { return CanPress(control); })) << control;
+        Wait(1.5);
+        EXPECT_TRUE(titlePrompt.ActiveInHierarchy()) << control;
+        std::vector<std::pair<std::string, Rect>> texts;
+        CollectLettering(popup, texts);
+        EXPECT_GE(texts.size(), 2u) << control;
+        for (const auto& [text, lettering] : texts) EXPECT_FALSE(lettering.Overlaps(band)) << control << ": " << text;
+        Press(control);
+    };
+
+    PressAll({"NextItem", "GetFiveGems"});
+    Wait(AdCard::kRewardSeconds + 0.2);
+    Press("AdGetReward");
+    expectClear(*ShowVideoRewardGems::instance->GO_Container, "GemPopupTake");
+
+    Saved::playerGem.Set(1'000'000);
+    Saved::currentUnlockedWeaponNumber.Set(kWeaponCount - 2);
+    GM::instance->Init();
+    expectClear(ShowingTheNewEquip::instance->Object(), "NewEquipmentClose");
+
+    Saved::requestRatingShowed.Set(0);
+    Saved::currentUnlockedCloakNumber.Set(1);
+    PressAll({"Equip", "EquipBack"});
+    expectClear(*RequestRating::instance->GO_AT, "NoThanks");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PanelTextTest, testing::Values("English", "Korean", "Japanese"));

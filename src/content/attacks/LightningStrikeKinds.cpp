@@ -38,12 +38,12 @@ void BuildBolt(LightningStrike& strike, Vec2 base, Vec2 direction, Vec2 size) {
                      .On("DeActive", [&ending] { ending.DeActive(); });
 }
 
+// It falls on the spot where it is put, and warns there: each caster says where that is.
 void BuildSkyBolt(GameObject& object) {
-    constexpr Vec2 kStruckSpot{5, 0};
     auto& strike = AddAttack<Lightning1>(object);
-    BuildBolt(strike, kStruckSpot, {0, 1}, {5, 22});
+    BuildBolt(strike, {}, {0, 1}, {5, 22});
 
-    GameObject& warning = object.AddChild("Warning", kStruckSpot);
+    GameObject& warning = object.AddChild("Warning");
     strike.SR_IMG_AttackZone = &AddSprite(warning, Picture("attacks/strike-warning"), SortingLayers::Warnings);
     warning.Add<PropertyAnimator>("strike-warning");
 }

@@ -28,9 +28,9 @@ void BuildNewEquipmentPopup(GameObject& canvas) {
     auto& popup = screen.Add<ShowingTheNewEquip>();
     AddVeil(screen, 0.86f);
     popup.IMG_Equip = &BuildShowcase(screen.AddChild("Showcase", {0, 140}));
-    popup.TXT_Name = &AddLabel(screen, {{0, -170}, {1500, 110}}, {.size = 76, .heading = true, .outline = 6});
-    popup.TXT_Type = &AddLabel(screen, {{0, -250}, {900, 60}}, {.size = 42, .color = Palette::Gold, .spacing = 3});
-    popup.GO_Prompt = &AddPrompt(screen, "Tap to Get", {0, -400});
+    popup.TXT_Name = &AddLabel(screen, {{0, -150}, {1500, 110}}, {.size = 76, .heading = true, .outline = 6});
+    popup.TXT_Type = &AddLabel(screen, {{0, -230}, {900, 60}}, {.size = 42, .color = Palette::Gold, .spacing = 3});
+    popup.GO_Prompt = &AddPrompt(screen, "Tap to Get", kPopupPrompt);
     popup.btn =
         &AddButton(screen, "NewEquipmentClose", kWholeCanvas, [&popup] { popup.BTN_TouchedShowingTheNewEquip(); });
 }

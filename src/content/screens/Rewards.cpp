@@ -41,7 +41,8 @@ void BuildGemPopup(GameObject& canvas) {
         popup.TF_IMG_GemList[i] = &gem;
     }
     AddCaption(container, "Get <sprite=3>5", {{0, -150}, {900, 120}}, {.size = 84, .heading = true, .outline = 6});
-    AddCaption(container, "Tap to Get", {{0, -400}, {900, 80}}, {.size = 56, .color = Palette::Gold, .heading = true})
+    AddCaption(container, "Tap to Get", {kPopupPrompt, {900, 80}},
+               {.size = 56, .color = Palette::Gold, .heading = true})
         .tf->name = "Prompt";
     AddButton(container, "GemPopupTake", kWholeCanvas, [&popup] { popup.BTN_Collect(); });
 

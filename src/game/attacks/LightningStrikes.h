@@ -20,7 +20,7 @@ protected:
     void Arm(const Spawn& spawn, Vec2 force);
 };
 
-/// The bolt from the sky, which falls ahead of its object. Its aim is 1 for the right and -1 for the left.
+/// The bolt from the sky, which falls where it is put. Its aim, 1 or -1, mirrors its picture and its push.
 /// An enemy's bolt warns first, for as many seconds as its stun chance says.
 class Lightning1 : public LightningStrike {
 public:

@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kSecondsToArm = 2;
 constexpr float kSecondsArmed = 30;
+constexpr float kSecondsWindingDown = 0.5f;
 
 }  // namespace
 
@@ -36,9 +37,11 @@ Routine ShockStunTrap::IE_ActiveTimer() {
     at->Play("ShockStunTrapShow", 0);
     co_await WaitForSeconds(kSecondsArmed);
 
-    Rest();
+    // It looks spent, but the pulse goes on to the end: an enemy who steps on it now is still caught.
+    ShowArmed(false);
+    GO_Glow->SetActive(false);
     Audio::Play(Sfx::TrapClick);
-    co_await WaitForSeconds(0.5f);
+    co_await WaitForSeconds(kSecondsWindingDown);
     GO_Parent->SetActive(false);
 }
 

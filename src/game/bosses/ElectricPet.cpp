@@ -143,11 +143,9 @@ Routine ElectricPet::IE_Attack() {
         const Vec2 chest = hero.TF_CenterBone->Position();
         if (hero.IsAlive() && Distance(tf->Position(), chest) < hero.hitSize + kAttackRange) {
             SCRT_AttackInfo->force = (chest - (tf->Position() + kPushOrigin)).Normalized() * kPush;
-            // A hero who was open to the zap is left sizzling. A shield, or a moment of grace after a hit, spare him
-            // that.
-            const bool open = hero.defenseType == Defense::Normal;
             hero.Damaged(*SCRT_AttackInfo);
-            if (open && hero.defenseType != Defense::BrokenShield) {
+            // A hero whom the zap has left open only shows it.
+            if (hero.defenseType == Defense::Normal) {
                 Generator::SpawnObj(Kind::LightningStunEffect, chest, {kStunSeconds}, hero.TF_CenterBone);
             }
         }

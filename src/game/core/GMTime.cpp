@@ -1,5 +1,6 @@
 #include "game/core/Audio.h"
 #include "game/core/GM.h"
+#include "game/core/HiddenLevelController.h"
 #include "game/core/Saved.h"
 #include "game/fighters/Player.h"
 
@@ -61,8 +62,9 @@ void GM::PauseGame() {
 // A slow motion is let run out first, so that the game always resumes at normal speed.
 Routine GM::IE_PauseGame() {
     while (Time::Scale() != 1) co_await NextFrame;
-    if (!Player::instance->IsAlive()) {
-        // The hit that was being shown was his last: there is no game left to pause.
+    if (!Player::instance->IsAlive() || HiddenLevelController::instance->IsWon()) {
+        // The hit that was being shown ended the game or the fight: there is nothing left to pause, and the screen
+        // that follows waits for the player anyway.
         Audio::MasterSwitch(Saved::masterSwitch.Get());
         co_return;
     }

@@ -21,6 +21,8 @@ public:
     bool hiddenBossDie = false;
 
     void Init(Challenge kind);
+    /// From the boss's fall until the stage is left. Never in an area game, where bosses fall too.
+    bool IsWon() const { return kindOfHiddenStage && hiddenBossDie; }
     /// Watches the fight anew. After a resurrection the boss is on the field already, and is not spawned.
     void SpawnEnemies(bool spawnEnemySwt);
     /// Gives up the stage, however far it has come.

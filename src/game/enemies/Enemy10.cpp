@@ -1,12 +1,14 @@
 #include "game/enemies/Enemy10.h"
 
 #include "game/core/GM.h"
+#include "game/core/data/AnimClips.h"
 
 namespace game {
 namespace {
 
 constexpr int kScoreForFarLeaps = 5000;
 constexpr float kFarLeapMargin = 10;
+constexpr int kCounteringLanding = 4;
 
 }  // namespace
 
@@ -14,6 +16,8 @@ void Enemy10::Init(int slot, int weaponID) {
     const int firstWeaponID =
         std::clamp(weaponID, static_cast<int>(WeaponFamily::Sword), static_cast<int>(WeaponFamily::Hammer));
     ArmLeaper(slot, firstWeaponID - 1, firstWeaponID);
+    // His counter rides on his landing.
+    at->SetClip(Kolvarin::Landing, AnimClips::instance->landing[kCounteringLanding]);
 }
 
 void Enemy10::Damaged(const AttackInfo& attackInfo) {

@@ -33,8 +33,6 @@ constexpr float kBallSpeed = 8;
 constexpr int kOneBallShare = 3;
 constexpr int kEightBallShare = 2;
 constexpr std::array<Vec2, 8> kEightBalls{{{8, 0}, {-8, 0}, {0, 8}, {0, -8}, {6, 6}, {-6, 6}, {-6, -6}, {6, -6}}};
-/// The sky bolt is spawned this far to the right of the target, and falls as far to the left.
-constexpr float kBoltLead = 5;
 constexpr float kSwordBallLead = 0.018f;
 constexpr float kSwordBallSpeed = 30;
 constexpr float kSwordBallStunChance = 100;
@@ -186,9 +184,10 @@ void Player::ShootArrow1(int angle) {
     const WeaponFamily family = Calc::KindOfWeapon(grabingWeaponID);
     if (family == WeaponFamily::Staff) {
         const WeaponAbility* weapon = SCRT_WeaponAbility;
+        // The bolt falls on the enemy he attacks.
         const float targetX = AllObjectsInfo::enemy[TouchEvent::instance->currentEnemyNumber].pos.x;
         Generator::SpawnObj(
-            Kind::Lightning1, {targetX + kBoltLead, 0},
+            Kind::Lightning1, {targetX, 0},
             {-1, AttackPower(), Layers::HeroAttacks, weapon ? weapon->kindOfSpecialEffect : ZoneKind::Plain,
              weapon ? weapon->chance : 0, weapon ? weapon->time : 0});
     } else if (family == WeaponFamily::Bow) {

@@ -7,7 +7,6 @@
 #include "game/core/data/Sprites.h"
 #include "game/scenery/Area.h"
 #include "game/scenery/BackgroundStoneManager.h"
-#include "game/scenery/dressing/AreaDressing.h"
 
 namespace game {
 namespace {
@@ -59,17 +58,15 @@ void BackgroundStone::StandInFront() {
     sr->sortingOrder = kOrderInFront;
     tf->SetLocalScale(1);
     tf->Translate({0, -kFrontDrop});
+    sr->color = kWhite;
 }
 
 void BackgroundStone::StandBehind() {
     sr->sortingLayer = SortingLayers::Background3;
     sr->sortingOrder = kOrderBehind;
     tf->SetLocalScale(2);
-}
-
-/// Without the light of the sky, the grey of a stone behind would look like dirt.
-void BackgroundStone::LateUpdate() {
-    sr->color = foreground ? kWhite : kGreyBehind + AreaDressing::instance->Skylight();
+    // The haze that lies over everything behind the fighters gives it the light of the sky.
+    sr->color = kGreyBehind;
 }
 
 void BackgroundStone::DeActive(bool explosion) {

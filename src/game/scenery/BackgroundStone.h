@@ -20,7 +20,6 @@ public:
 
     /// Value 0: whether it stands in front.
     void Init(const Spawn& spawn) override;
-    void LateUpdate() override;
 
     bool IsBreakable() const { return foreground && spriteSize.y > kTallHeight; }
 

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <set>
 
 #include "GameTest.h"
@@ -8,6 +10,7 @@
 #include "game/core/Pool.h"
 #include "game/fighters/Player.h"
 #include "game/scenery/Area.h"
+#include "game/scenery/Background.h"
 #include "game/scenery/BackgroundStone.h"
 #include "game/scenery/BackgroundStoneManager.h"
 #include "game/scenery/ExplosionIceParticle.h"
@@ -56,6 +59,22 @@ TEST_F(StoneTest, StonesKeepTheirDistanceAndFollowTheJourneyFromTheSecondAreaOn)
     drive::StartArea(1);
     Wait(2);
     EXPECT_TRUE(AllLive<BackgroundStone>().empty());
+}
+
+TEST_F(StoneTest, AStoneBehindIsGreyedAndOneInFrontInFullColourWhateverTheHour) {
+    constexpr Color kGreyed{0.7f, 0.7f, 0.7f, 1};
+    for (const int area : {2, 6, 10}) {
+        PlayArea(area);
+        for (const float darkness : {0.f, 1.f}) {
+            Background::instance->SR_BackgoundList[Background::kNightSky]->color.a = darkness;
+            for (const bool inFront : {true, false}) {
+                SCOPED_TRACE(fmt::format("area {}, darkness {}, in front {}", area, darkness, inFront));
+                const BackgroundStone& stone = PlaceAlone(inFront);
+                Wait(0.1);
+                EXPECT_EQ(stone.sr->color, inFront ? kWhite : kGreyed);
+            }
+        }
+    }
 }
 
 TEST_F(StoneTest, ABlastBreaksATallStoneInEveryAreaIntoThatAreasRubble) {

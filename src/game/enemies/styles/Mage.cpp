@@ -21,8 +21,8 @@ constexpr int kFirstAreaWithHandLightning = 3;
 constexpr float kHandLightningRange = 20;
 constexpr Vec2 kHandLightningWarning{25, 2};
 
-// The bolt strikes this far ahead of where it is spawned, as it would ahead of the hero's own staff.
-constexpr float kBoltLead = 5;
+// The ground bolt falls this far to the hero's left, whichever way the caster faces.
+constexpr float kBoltBesideTheHero = 5;
 
 /// How long the ground lightning warns before it strikes.
 float CastMagicSpeed() {
@@ -90,7 +90,7 @@ void Mage::CastingFrontLightning() {
 }
 
 void Mage::ShootGroundLightning() {
-    Generator::SpawnObj(Kind::Lightning1, {Hero().Position().x - kBoltLead, 0},
+    Generator::SpawnObj(Kind::Lightning1, {Hero().Position().x - kBoltBesideTheHero, 0},
                         {1, AttackPower(), Layers::EnemyAttacks, ZoneKind::Plain, CastMagicSpeed(), 0});
 }
 

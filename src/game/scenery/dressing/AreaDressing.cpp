@@ -63,7 +63,6 @@ void AreaDressing::DressAir(const SkyColours& air) {
                    {kHorizonY, air.horizon.WithAlpha(0.56f)},
                    {0, air.horizon.WithAlpha(0.72f)}};
     clouds->color = Lerp(air.lower, air.horizon, 0.6f).WithAlpha(0.55f);
-    skylight_ = Lerp(air.upper, air.lower, 0.45f).WithAlpha(0) * 0.3f;
     for (SpriteRenderer* ship : ships) ship->color = Lerp(Lerp(air.upper, air.lower, 0.4f), kWhite, 0.4f);
 
     const Color fog = Lerp(air.horizon, kWhite, 0.4f);

@@ -67,16 +67,11 @@ public:
     /// The area, by its 0-based index, is likely to be shown next: its pictures are made ready ahead.
     void Foresee(int index) const { engine::Stage::Foresee(this, {looks.at(index).skySight}); }
 
-    /// The light that the sky adds to the stones behind.
-    Color Skylight() const { return skylight_; }
-
 private:
     void DressSky(const AreaLook& look, const SkyColours& air, float darkness);
     void DressPlanet(const AreaLook& look, float darkness);
     void DressAir(const SkyColours& air);
     void DressLand(const AreaLook& look, const SkyColours& air, float darkness);
-
-    Color skylight_{0, 0, 0, 0};
 };
 
 }  // namespace game
