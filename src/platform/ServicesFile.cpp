@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "platform/FileKind.h"
+
 namespace platform::ServicesFile {
 namespace {
 
@@ -104,9 +106,7 @@ Connection Open(const fs::path& folder, ServicesWorker& worker) {
     if (!fs::is_directory(folder, error)) throw Refused({Fault::Unreachable, Where(folder)}, "no folder");
     // Anything but a file, such as a pipe, could keep the worker waiting for good.
     const fs::path file = folder / kFileName;
-    const fs::file_status status = fs::status(file, error);
-    if (fs::exists(status) && !fs::is_regular_file(status))
-        throw Refused({Fault::Unreachable, Where(file)}, "not a file");
+    if (NotAFile(file)) throw Refused({Fault::Unreachable, Where(file)}, "not a file");
 
     Connection connection = Connect(file, "mode=rwc");
     sqlite3_busy_timeout(connection.get(), kBusyMilliseconds);
