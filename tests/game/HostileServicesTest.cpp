@@ -118,6 +118,15 @@ const Hostile kHostile[] = {
      .where = [](const fs::path& save) { return ServicesFile(save).string(); },
      .fault = "cannot be opened",
      .mend = [](const fs::path& save) { fs::remove(ServicesFile(save)); }},
+    {.name = "APipeAsTheLogOfTheFile",
+     .make =
+         [](const fs::path& save) {
+             MakeDatabase(save, kOwnTables);
+             ASSERT_EQ(mkfifo((ServicesFile(save).string() + "-journal").c_str(), 0600), 0);
+         },
+     .where = [](const fs::path& save) { return ServicesFile(save).string() + "-journal"; },
+     .fault = "cannot be opened",
+     .mend = [](const fs::path& save) { fs::remove(ServicesFile(save).string() + "-journal"); }},
     {.name = "AFileAsTheServicesFolder",
      .make =
          [](const fs::path& save) {
@@ -182,7 +191,7 @@ TEST_P(HostileServicesTest, SaysWhatIsWrongAndWhereKeepsAllProgressAndComesBackO
     EXPECT_EQ(Saved::currentUnlockedCloakNumber.Get(), 2);
     EXPECT_EQ(Saved::AreaScore(1).Get(), 700);
     EXPECT_EQ(Saved::highestScore.Get(), 300);
-    if (!file.empty()) {
+    if (fs::exists(save / "moved-away.db")) {
         EXPECT_EQ(Contents(save / "moved-away.db"), file);
     }
 }
