@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 #include "platform/FileKind.h"
 
@@ -94,10 +95,11 @@ std::string Where(const fs::path& path) {
 
 Refused::Refused(Problem problem, const char* reason) : std::runtime_error(reason), problem_(std::move(problem)) {}
 
+// Counted in letters, as the player is told, and not in bytes: a name in Korean or Japanese takes three a letter.
 bool IsAccountName(std::string_view name) {
-    return !name.empty() && name.size() <= kLongestAccount && std::ranges::none_of(name, [](unsigned char letter) {
-        return letter < ' ' || letter == ',' || letter == 0x7F;
-    });
+    const auto letters = std::ranges::count_if(name, [](unsigned char byte) { return (byte & 0xC0) != 0x80; });
+    return !name.empty() && std::cmp_less_equal(letters, kLongestAccount) &&
+           std::ranges::none_of(name, [](unsigned char byte) { return byte < ' ' || byte == ',' || byte == 0x7F; });
 }
 
 Connection Open(const fs::path& folder, ServicesWorker& worker) {

@@ -208,8 +208,12 @@ TEST(HostileServices, OtherAccountsNamesAreHeldToTheRuleOfTheGamesOwn) {
     }
     const sqlite::Connection shared = sqlite::Connect(folder / "services" / "services.db", "mode=rw");
     sqlite::Statement put(shared.get(), "INSERT INTO scores (board, account, score) VALUES ('best-score', ?, ?)");
+    // Letters, not bytes, count: each of these takes three.
+    std::string longest;
+    for (int letter = 0; letter < 64; ++letter) longest += "\u3042";
     const std::pair<std::string, int> strangers[] = {
-        {std::string(10'000, 'W'), 9000}, {"eve,mallory", 8000}, {"line\nbreak", 7000}, {"", 6000}};
+        {std::string(10'000, 'W'), 9000}, {"eve,mallory", 8000}, {"line\nbreak", 7000}, {"", 6000},
+        {longest + "\u3042", 5500},       {longest, 500}};
     for (const auto& [name, score] : strangers) {
         put.Bind(1, name);
         put.Bind(2, score);
@@ -220,7 +224,7 @@ TEST(HostileServices, OtherAccountsNamesAreHeldToTheRuleOfTheGamesOwn) {
     Machine home(folder, "home", "ann");
     home.Begin();
     home.EndAGame(700, 0);
-    EXPECT_EQ(Machine::Rank(), "1") << "none of them counts";
+    EXPECT_EQ(Machine::Rank(), "1") << "none of those above him counts";
     home.PressAll({"Menu", "StatsTab", "LeaderboardButton"});
     const ServiceBoard& board = *GPGS::instance->leaderboard;
     ASSERT_TRUE(board.IsLive());
@@ -228,7 +232,7 @@ TEST(HostileServices, OtherAccountsNamesAreHeldToTheRuleOfTheGamesOwn) {
     for (const ServiceBoard::Line& line : board.lines) {
         if (line.object->ActiveSelf()) shown.push_back(line.place->text + " " + line.name->text);
     }
-    EXPECT_THAT(shown, testing::ElementsAre("1 ann", "2 bob"));
+    EXPECT_THAT(shown, testing::ElementsAre("1 ann", "2 " + longest, "3 bob"));
 }
 
 TEST(HostileServices, AChangeOfAccountKeepsTheProgressThatItReplacesBesideTheSave) {
