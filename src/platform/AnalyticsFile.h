@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "engine/system/Analytics.h"
 
@@ -16,7 +18,11 @@ public:
     /// Without a folder the events are dropped.
     explicit AnalyticsFile(std::optional<std::filesystem::path> folder);
 
+    /// Adds the event's line whole, or nothing.
     void Send(const Event& event) override;
+
+    /// What the player should be told, once. It has been logged already.
+    std::optional<std::string> TakeNews() { return std::exchange(news_, std::nullopt); }
 
     /// One event as its line, without the line break.
     static std::string LineOf(const Event& event, std::int64_t secondsSince1970);
@@ -24,6 +30,7 @@ public:
 private:
     std::optional<std::filesystem::path> file_;
     bool failing_ = false;
+    std::optional<std::string> news_;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/system/Log.h"
 #include "platform/FramePacer.h"
 #include "platform/NoticeBanner.h"
 #include "platform/Paths.h"
@@ -16,12 +17,12 @@ FramePacer::Seconds Now() {
 
 }  // namespace
 
-Desktop::Desktop(const Options& options)
+Desktop::Desktop(const Options& options, std::vector<std::string> savedKeys)
     : dataFolder_(FindDataFolder()),
-      saveFolder_(options.saveFolder ? *options.saveFolder : DefaultSaveFolder()),
-      save_(saveFolder_),
+      saveFolder_(MakeSaveFolder(options.saveFolder)),
+      save_(saveFolder_, std::move(savedKeys)),
       settings_(ReadSettings(saveFolder_)),
-      services_(DesktopGameServices::FromSettings(settings_.values)),
+      services_(DesktopGameServices::FromSettings(settings_, DesktopGameServices::Pace::AsReady)),
       analytics_(saveFolder_),
       window_(options.fullscreen, dataFolder_ / "icon.png"),
       renderer_(window_.Renderer()),
@@ -36,12 +37,14 @@ void Desktop::Run() {
     NoticeBanner& banner = NoticeBanner::Make();
     if (settings_.problem) banner.Show(*settings_.problem);
     window_.Show();
+    engine::Log::Info("The game is running, with its save in {}.", saveFolder_.string());
     FramePacer pacer(Now(), window_.RefreshRate());
     while (!device_.Quitting()) {
         const FramePacer::Seconds step = pacer.BeginFrame(Now());
         window_.DeliverEvents();
         engine_.Advance(static_cast<float>(step.count()));
         if (auto news = save_.TakeNews()) banner.Show(*std::move(news));
+        if (auto news = analytics_.TakeNews()) banner.Show(*std::move(news));
         if (!window_.IsMinimised()) Draw();
 
         pacer.SetRefreshRate(window_.RefreshRate());

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "platform/AnalyticsFile.h"
@@ -18,7 +20,8 @@ namespace platform {
 /// The engine, joined to a real window, speakers, clock and save. Whatever stops it from starting is thrown.
 class Desktop {
 public:
-    explicit Desktop(const Options& options);
+    /// Of the save, only `savedKeys` are read.
+    Desktop(const Options& options, std::vector<std::string> savedKeys);
 
     /// Runs the scene that has been loaded until the player quits.
     void Run();

@@ -6,14 +6,13 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <utility>
 
 #include "engine/system/Log.h"
+#include "platform/WebLink.h"
 
 namespace platform {
 
@@ -58,25 +57,15 @@ void DesktopDevice::KeepDisplayAwake() {
     SDL_DisableScreenSaver();
 }
 
-bool IsLink(std::string_view text) {
-    const std::size_t colon = text.find(':');
-    if (colon == std::string_view::npos || colon == 0) return false;
-    const auto isSchemeLetter = [](unsigned char letter) {
-        return std::isalnum(letter) || letter == '+' || letter == '-' || letter == '.';
-    };
-    const std::string_view scheme = text.substr(0, colon);
-    return std::isalpha(static_cast<unsigned char>(scheme.front())) && std::ranges::all_of(scheme, isSchemeLetter) &&
-           std::ranges::none_of(text, [](unsigned char letter) { return letter <= ' ' || letter == 0x7F; });
-}
-
 void DesktopDevice::CopyText(const std::string& text) {
     if (SDL_SetClipboardText(text.c_str()) != 0) engine::Log::Info("The text could not be copied: {}", SDL_GetError());
 }
 
-// SDL hands the link to the desktop's opener as a single argument, with no shell in between.
+// SDL hands the link to the desktop's opener as a single argument, with no shell in between. The opener would run a
+// program or show a file for some schemes, so only pages on the web go to it.
 bool DesktopDevice::OpenLink(const std::string& link) {
-    if (!IsLink(link)) {
-        engine::Log::Info("Not opened, as it is not a link: {}", link);
+    if (!IsWebLink(link)) {
+        engine::Log::Info("Not opened, as it is not a page on the web: {}", link);
         return false;
     }
     if (SDL_OpenURL(link.c_str()) == 0) return true;

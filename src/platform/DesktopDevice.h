@@ -9,10 +9,6 @@ namespace platform {
 /// The English name of a locale's language: "ko_KR.UTF-8" is "Korean". Those it does not know are "English".
 std::string LanguageOfLocale(std::string_view locale);
 
-/// Whether a text can be handed to the machine as a link: a scheme, a colon and no spaces or control characters, so
-/// that it cannot be taken for anything else.
-bool IsLink(std::string_view text);
-
 class DesktopDevice : public engine::Device {
 public:
     std::string SystemLanguage() const override;

@@ -19,6 +19,22 @@ fs::path FindDataFolder() {
         fmt::format("The game's data is neither in {} nor in {}.", built.string(), installed.string()));
 }
 
+namespace {
+
+/// The first folder on the way to `folder` that is something else, such as a file.
+std::optional<fs::path> FirstThatIsNoFolder(const fs::path& folder) {
+    fs::path way;
+    for (const fs::path& part : folder) {
+        way /= part;
+        std::error_code missing;
+        const fs::file_status status = fs::status(way, missing);
+        if (fs::exists(status) && !fs::is_directory(status)) return way;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 fs::path DefaultSaveFolder() {
     // The XDG rules have a relative path ignored.
     const char* dataHome = std::getenv("XDG_DATA_HOME");
@@ -27,6 +43,24 @@ fs::path DefaultSaveFolder() {
     const char* home = std::getenv("HOME");
     if (!home || !*home) throw std::runtime_error("HOME is not set. Name a folder for the save with --save-dir.");
     return fs::path(home) / ".local/share/kolvarin";
+}
+
+fs::path MakeSaveFolder(const std::optional<fs::path>& named) {
+    // An empty name would have the game play in whatever folder it was started from, among a stranger's files.
+    if (named && named->empty()) throw std::runtime_error("--save-dir names no folder. Name one, or leave it out.");
+    const fs::path folder = named ? *named : DefaultSaveFolder();
+    const char* remedy = named ? "Name another folder with --save-dir."
+                               : "Point XDG_DATA_HOME at a folder, or name one with --save-dir.";
+
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (fs::is_directory(folder)) return folder;
+    if (const auto blocker = FirstThatIsNoFolder(folder)) {
+        throw std::runtime_error(fmt::format("The save cannot be kept in {}, as {} is a file and not a folder. {}",
+                                             folder.string(), blocker->string(), remedy));
+    }
+    throw std::runtime_error(
+        fmt::format("The folder {} for the save cannot be made ({}). {}", folder.string(), error.message(), remedy));
 }
 
 }  // namespace platform

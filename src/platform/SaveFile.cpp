@@ -1,8 +1,13 @@
 #include "platform/SaveFile.h"
 
 #include <fmt/core.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "engine/system/Log.h"
+#include "platform/FileKind.h"
+#include "platform/SaveAside.h"
 
 namespace platform {
 namespace {
@@ -15,54 +20,75 @@ bool Exists(const fs::path& file) {
     return fs::exists(fs::symlink_status(file, unreachable));
 }
 
-fs::path UnusedNameIn(const fs::path& folder) {
+/// The first `previous-account-N.db` that is free.
+fs::path UnusedCopyNameIn(const fs::path& folder) {
     for (int number = 1;; ++number) {
-        fs::path name = folder / fmt::format("unreadable-{}.db", number);
+        fs::path name = folder / fmt::format("previous-account-{}.db", number);
         if (!Exists(name)) return name;
     }
 }
 
 }  // namespace
 
-SaveInUse::SaveInUse(const fs::path& folder)
-    : std::runtime_error(fmt::format("Another copy of the game is using the save in {}.", folder.string())) {}
-
-SaveFile::SaveFile(const fs::path& folder) : folder_(folder), file_(folder / kFileName) {
-    if (lock_.Take(folder_) == FolderLock::Outcome::HeldByAnother) throw SaveInUse(folder_);
+SaveFile::SaveFile(const fs::path& folder, std::vector<std::string> keys)
+    : folder_(folder), file_(folder / kFileName), keys_(keys.begin(), keys.end()) {
+    if (lock_.Take(folder_) == FolderLock::Outcome::HeldByAnother) {
+        throw SaveInUse(fmt::format("Another copy of the game is using the save in {}.", folder_.string()));
+    }
+    // SQLite would wait for ever on a pipe, and could never write into a folder: no game is begun that cannot be
+    // saved, and nothing of the player's is moved.
+    for (const char* ending : {"", "-wal", "-shm", "-journal"}) {
+        const fs::path part = file_.string() + ending;
+        if (const auto kind = NotAFile(part)) {
+            throw std::runtime_error(
+                fmt::format("{} is {} and not a file, so the game cannot keep its save there. Move it away, then "
+                            "start again.",
+                            part.string(), *kind));
+        }
+    }
 }
 
 Store::Values SaveFile::Load() {
-    if (!Exists(file_)) return {};
+    if (!Exists(file_)) {
+        if (const auto kept = FinishMovingAside(file_)) {
+            ReportProblem(
+                fmt::format("The save could not be read when the game last stopped, so a new one begins. "
+                            "The old one is kept as {}.",
+                            kept->string()));
+        }
+        return {};
+    }
     try {
-        Store::Values values = Database::Read(file_);
+        const std::vector<std::string> keys(keys_.begin(), keys_.end());
+        Store::Values values = Database::Read(file_, keys);
         fileIsOurs_ = true;
         return values;
     } catch (const DatabaseError& error) {
-        if (error.IsBusy()) throw SaveInUse(folder_);
+        if (error.IsBusy()) {
+            throw SaveInUse(
+                fmt::format("Another program is holding the save {}. Close it, then start again.", file_.string()));
+        }
         MoveAside(error.what());
         return {};
     }
 }
 
 void SaveFile::MoveAside(const std::string& problem) {
-    const fs::path aside = UnusedNameIn(folder_);
-    std::error_code error;
-    fs::rename(file_, aside, error);
-    if (error) {
+    fs::path aside;
+    try {
+        aside = platform::MoveAside(file_);
+    } catch (const fs::filesystem_error& error) {
         failing_ = true;
         ReportProblem(fmt::format("The save {} cannot be read ({}) or moved aside ({}). This game will not be saved.",
-                                  file_.string(), problem, error.message()));
+                                  file_.string(), problem, error.code().message()));
         return;
-    }
-    // The newest progress may be in these, so they stay with their file.
-    for (const char* ending : {"-wal", "-shm", "-journal"}) {
-        fs::rename(file_.string() + ending, aside.string() + ending, error);
     }
     ReportProblem(fmt::format("The save could not be read ({}), so a new one begins. The old one is kept as {}.",
                               problem, aside.string()));
 }
 
 bool SaveFile::Commit(const Store::Values& changes) {
+    for (const auto& change : changes) CheckIsRead(change.first);
     try {
         if (!database_) OpenForWriting();
         database_->Write(changes);
@@ -70,7 +96,7 @@ bool SaveFile::Commit(const Store::Values& changes) {
         database_.reset();
         if (!std::exchange(failing_, true)) {
             ReportProblem(fmt::format("Progress cannot be saved to {} ({}). The game keeps trying.", file_.string(),
-                                      error.what()));
+                                      WhyNotWritten(error)));
         }
         return false;
     }
@@ -81,11 +107,39 @@ bool SaveFile::Commit(const Store::Values& changes) {
     return true;
 }
 
+std::optional<std::string> SaveFile::KeepCopy(const Store::Values& values) {
+    const fs::path copy = UnusedCopyNameIn(folder_);
+    try {
+        Database(copy).Write(values);
+    } catch (const DatabaseError& error) {
+        engine::Log::Info("The progress could not be kept in {}: {}", copy.string(), error.what());
+        std::error_code unreachable;
+        fs::remove(copy, unreachable);
+        return std::nullopt;
+    }
+    std::error_code unknown;
+    return fs::absolute(copy, unknown).lexically_normal().string();
+}
+
 void SaveFile::OpenForWriting() {
     if (lock_.Take(folder_) != FolderLock::Outcome::Held) throw std::runtime_error("its folder cannot be used");
     if (!fileIsOurs_ && Exists(file_)) throw std::runtime_error("another save is in the way");
     fileIsOurs_ = true;
     database_.emplace(file_);
+}
+
+// SQLite says only that it cannot open the file when the disk or the folder is read-only.
+std::string SaveFile::WhyNotWritten(const std::runtime_error& error) const {
+    const auto* failure = dynamic_cast<const DatabaseError*>(&error);
+    if (failure && failure->IsBusy()) return "another program is holding it";
+    if (access(folder_.c_str(), W_OK) != 0 && (errno == EROFS || errno == EACCES)) return "its folder is read-only";
+    return error.what();
+}
+
+void SaveFile::CheckIsRead(const std::string& key) {
+    if (!keys_.contains(key) && unreadKeys_.insert(key).second) {
+        engine::Log::Error("The save keeps {}, but never reads it back.", key);
+    }
 }
 
 void SaveFile::ReportProblem(std::string message) {

@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/system/Store.h"
 #include "platform/Database.h"
@@ -11,9 +13,10 @@
 
 namespace platform {
 
+/// Another copy of the game, or another program, holds the save.
 class SaveInUse : public std::runtime_error {
 public:
-    explicit SaveInUse(const std::filesystem::path& folder);
+    using std::runtime_error::runtime_error;
 };
 
 /// The save on disk. Whatever goes wrong with it, the game still runs and the player's file is never destroyed.
@@ -21,22 +24,31 @@ class SaveFile : public engine::Store::Backend {
 public:
     static constexpr const char* kFileName = "save.db";
 
-    /// Throws `SaveInUse` when another copy of the game has this folder.
-    explicit SaveFile(const std::filesystem::path& folder);
+    /// The save in `folder`, of which only `keys` are read: whatever else a file holds stays in it, unread, so that
+    /// no file can fill the memory. Throws `SaveInUse` when another copy of the game has this folder, and a plain
+    /// `std::runtime_error` when something that is not a file stands in the place of the save or of its logs.
+    SaveFile(const std::filesystem::path& folder, std::vector<std::string> keys);
 
     engine::Store::Values Load() override;
     bool Commit(const engine::Store::Values& changes) override;
+    /// As `previous-account-N.db`, a save of its own.
+    std::optional<std::string> KeepCopy(const engine::Store::Values& values) override;
 
     /// What the player should be told, once. It has been logged already.
     std::optional<std::string> TakeNews() { return std::exchange(news_, std::nullopt); }
 
 private:
     void MoveAside(const std::string& problem);
+    /// A key that is written but never read back would lose its value at every start.
+    void CheckIsRead(const std::string& key);
     void OpenForWriting();
     void ReportProblem(std::string message);
+    std::string WhyNotWritten(const std::runtime_error& error) const;
 
     std::filesystem::path folder_;
     std::filesystem::path file_;
+    std::set<std::string, std::less<>> keys_;
+    std::set<std::string, std::less<>> unreadKeys_;
     FolderLock lock_;
     std::optional<Database> database_;
     /// Whether the values in memory came from this file. Writing into any other would mix two games.

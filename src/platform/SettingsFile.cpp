@@ -1,16 +1,20 @@
 #include "platform/SettingsFile.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <pwd.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 
 #include "engine/data/Data.h"
 #include "engine/system/Log.h"
+#include "platform/Descriptor.h"
+#include "platform/FileKind.h"
+#include "platform/WebLink.h"
 
 namespace platform {
 namespace {
@@ -22,6 +26,8 @@ using engine::ServiceSettings;
 constexpr const char* kFileName = "settings.toml";
 constexpr const char* kServicesFolderName = "services";
 constexpr const char* kNobody = "player";
+/// Far beyond any settings. Anything longer is not a settings file, such as a link to a device that never ends.
+constexpr std::size_t kLargestFile = 256 * 1024;
 
 std::string LoginName() {
     std::array<char, 4096> buffer{};
@@ -55,6 +61,16 @@ void ReadText(const Data& table, std::string_view key, std::string& value) {
     if (const Data* entry = table.Find(key)) value = entry->Text();
 }
 
+/// The game hands a link on to the machine's opener and to the clipboard, so it must be a plain page on the web.
+void ReadLink(const Data& table, std::string_view key, std::string& link) {
+    const Data* entry = table.Find(key);
+    if (!entry) return;
+    if (!entry->Text().empty() && !IsWebLink(entry->Text())) {
+        entry->Fail("is not a page on the web: write it as \"https://\" and the address, without spaces");
+    }
+    link = entry->Text();
+}
+
 void ReadAds(const Data& ads, ServiceSettings& settings) {
     ads.AllowOnly({"interstitials", "rewarded_videos", "app", "interstitial_unit", "rewarded_unit", "test_devices",
                    "test_app", "test_interstitial_unit", "test_rewarded_unit"});
@@ -81,12 +97,38 @@ void ReadFile(const Data& file, const fs::path& saveFolder, ServiceSettings& set
     }
     ReadText(file, "leaderboard", settings.leaderboard);
     if (const Data* achievements = file.Find("achievements")) settings.achievements = Texts(*achievements);
-    ReadText(file, "share_link", settings.shareLink);
-    ReadText(file, "store_link", settings.storeLink);
+    ReadLink(file, "share_link", settings.shareLink);
+    ReadLink(file, "store_link", settings.storeLink);
     if (const Data* ads = file.Find("ads")) {
         if (!ads->IsTable()) ads->Fail("is not a table: write it as [ads] with its settings below");
         ReadAds(*ads, settings);
     }
+}
+
+/// The whole text of the file. Throws `AssetError`, which names the file, when it cannot be read.
+std::string ReadWhole(const fs::path& file) {
+    const auto fail = [&](std::string_view problem) {
+        throw engine::AssetError(fmt::format("{} {}", file.string(), problem));
+    };
+    // Looked at before it is opened, as opening a pipe or a device may itself wait or do something.
+    if (const auto kind = NotAFile(file)) fail(fmt::format("is {} and not a file", *kind));
+    const Descriptor descriptor(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!descriptor.IsOpen()) fail(fmt::format("cannot be read ({})", std::strerror(errno)));
+    // It may have been swapped since it was looked at.
+    if (const auto kind = NotAFile(descriptor.Get())) fail(fmt::format("is {} and not a file", *kind));
+
+    std::string text(kLargestFile + 1, '\0');
+    std::size_t size = 0;
+    while (size < text.size()) {
+        const ssize_t got = read(descriptor.Get(), text.data() + size, text.size() - size);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) fail(fmt::format("cannot be read ({})", std::strerror(errno)));
+        if (got == 0) break;
+        size += static_cast<std::size_t>(got);
+    }
+    if (size > kLargestFile) fail(fmt::format("is larger than any settings file, over {} KB", kLargestFile / 1024));
+    text.resize(size);
+    return text;
 }
 
 ServiceSettings Defaults(const std::optional<fs::path>& saveFolder) {
@@ -104,16 +146,11 @@ SettingsRead ReadSettings(const std::optional<fs::path>& saveFolder) {
 
     const fs::path file = *saveFolder / kFileName;
     std::error_code missing;
-    if (!fs::exists(file, missing)) return read;
+    if (!fs::exists(fs::symlink_status(file, missing))) return read;
 
-    std::ifstream stream(file, std::ios::binary);
-    std::stringstream text;
-    text << stream.rdbuf();
     try {
-        if (!stream || fs::is_directory(file))
-            throw engine::AssetError(fmt::format("{} cannot be read", file.string()));
         ServiceSettings values = read.values;
-        ReadFile(Data::Parse(text.str(), file.string()), *saveFolder, values);
+        ReadFile(Data::Parse(ReadWhole(file), file.string()), *saveFolder, values);
         if (values.account.empty()) values.account = read.values.account;
         read.values = std::move(values);
     } catch (const engine::AssetError& error) {

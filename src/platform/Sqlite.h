@@ -18,6 +18,9 @@ public:
     Failure(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
     /// Another program holds the file, which says nothing about its health.
     bool IsBusy() const { return code_ == SQLITE_BUSY; }
+    /// The file or what SQLite keeps beside it could not be opened as asked, such as for writing.
+    bool IsCantOpen() const { return code_ == SQLITE_CANTOPEN || code_ == SQLITE_READONLY; }
+    int Code() const { return code_; }
 
 private:
     int code_;

@@ -14,6 +14,7 @@ public:
         commits.push_back(changes);
         return true;
     }
+    std::optional<std::string> KeepCopy(const Store::Values& /*values*/) override { return std::nullopt; }
 
     bool failing = false;
     std::vector<Store::Values> commits;

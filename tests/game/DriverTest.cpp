@@ -51,10 +51,15 @@ TEST(Driver, EveryMomentOfTheLaunchCanBeDrawn) {
 TEST(Driver, WritesTheStoreByTypeAndKeepsItOnlyInAGivenFolder) {
     const TemporaryFolder folder;
     const SessionSettings kept{.saveFolder = folder / "save"};
-    Drive("# a comment\n\nset a -7 # another\nset b 0.5\nset c off\nset d \"7\"\nset e \"say \\\"hi\\\"\"\n", kept);
+    // Keys of the game that a launch leaves alone: a save is read for no others.
+    Drive(
+        "# a comment\n\nset AdsTimer -7 # another\nset deaths 0.5\nset questsCleared off\nset masterSwitch \"7\"\n"
+        "set musicSwitch \"say \\\"hi\\\"\"\n",
+        kept);
     EXPECT_THAT(Drive("launch\nreport", kept),
-                AllOf(HasSubstr(R"("state":"title")"), HasSubstr(R"("a":-7,)"), HasSubstr(R"("b":0.5,)"),
-                      HasSubstr(R"("c":"off",)"), HasSubstr(R"("d":"7",)"), HasSubstr(R"("e":"say \"hi\"",)")));
+                AllOf(HasSubstr(R"("state":"title")"), HasSubstr(R"("AdsTimer":-7,)"), HasSubstr(R"("deaths":0.5,)"),
+                      HasSubstr(R"("questsCleared":"off",)"), HasSubstr(R"("masterSwitch":"7",)"),
+                      HasSubstr(R"("musicSwitch":"say \"hi\"",)")));
 }
 
 TEST(Driver, ABadLineIsAnErrorThatNamesIt) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <limits>
 #include <string>
@@ -84,6 +86,11 @@ std::vector<std::string> EveryKey() {
     return keys;
 }
 
+// A save is read for these keys alone: any other would lose its value at every start.
+TEST_F(SavedTest, ASaveIsReadForEveryKeyThatTheGameKeeps) {
+    EXPECT_THAT(Saved::Keys(), testing::UnorderedElementsAreArray(EveryKey()));
+}
+
 class BrokenSaveTest : public GameTest, public testing::WithParamInterface<Store::Value> {};
 
 // Every key at once holds the value, of whatever type, and a game is played to its end and its gems are paid.
@@ -102,6 +109,8 @@ TEST_P(BrokenSaveTest, TheGameStillPlaysToTheEnd) {
     PlayBoss(200);
     Wait(3);
     EXPECT_TRUE(GM::instance->playerIsActive);
+    const std::vector<std::string> read = Saved::Keys();
+    for (const auto& [key, value] : Store::All()) EXPECT_EQ(std::ranges::count(read, key), 1) << key << " is not read";
 }
 
 INSTANTIATE_TEST_SUITE_P(Extremes, BrokenSaveTest,

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "GameTest.h"
+#include "Machine.h"
 #include "ReadOnlyFolder.h"
 #include "TemporaryFolder.h"
 #include "engine/system/GameServices.h"
@@ -19,6 +20,7 @@
 #include "game/services/ServiceBoard.h"
 #include "platform/AnalyticsFile.h"
 #include "platform/NoticeBanner.h"
+#include "platform/Sqlite.h"
 
 namespace game {
 namespace {
@@ -128,75 +130,6 @@ TEST_F(CloudRecordTest, ARecordWithoutGemsFirstMergesNothing) {
 }
 
 // The game on several machines, or under several accounts
-
-ServiceSettings SharedServices(const TemporaryFolder& folder, std::string account) {
-    ServiceSettings settings;
-    settings.account = std::move(account);
-    settings.servicesFolder = (folder / "services").string();
-    return settings;
-}
-
-/// The game as it starts on one machine, with a save folder of its own, for a player who has seen every hint.
-class Machine : public drive::Session {
-public:
-    Machine(const TemporaryFolder& folder, const std::string& save, ServiceSettings services)
-        : Session({.saveFolder = folder / save, .services = std::move(services)}), analytics_(folder / save) {
-        Saved::firstPlay.Set(4);
-        Saved::rematchingPlayerCloak.Set(1);
-        Saved::requestRatingShowed.Set(1);
-        Saved::currentUnlockedWeaponNumber.Set(kWeaponCount - 1);
-    }
-    Machine(const TemporaryFolder& folder, const std::string& save, const std::string& account)
-        : Machine(folder, save, SharedServices(folder, account)) {}
-
-    /// Up to the title, with the sign-in and what follows it done.
-    void Begin() {
-        Launch();
-        Wait(0.2);
-    }
-
-    /// An area game that ends with this score and these gems, and the way back to the title.
-    void EndAGame(int score, int gems) {
-        drive::StartArea(2);
-        Wait(1);
-        ComboText::AddScore(score);
-        GM::instance->gemAmountInThisGame = gems;
-        DealTheLastBlow();
-        ASSERT_TRUE(WaitUntil([] { return std::ranges::count(Controls(), "ResultExit") > 0; }));
-        Press("ResultExit");
-        ASSERT_TRUE(WaitUntil([] { return drive::CurrentState() == drive::State::Title; }));
-        Wait(0.2);
-    }
-
-    /// Puts this text in the account's record, as another machine might have left it.
-    void Plant(std::string content) {
-        GameServices::instance->OpenSnapshot(
-            std::string(CloudRecord::kSnapshotName),
-            [content](GameServices::Status, const GameServices::Snapshot& snapshot) {
-                GameServices::instance->CommitSnapshot(snapshot, {content.begin(), content.end()}, "", [](auto) {});
-            });
-        Wait(0.1);
-    }
-
-    std::string Events() const {
-        std::ifstream file(analytics_ / platform::AnalyticsFile::kFileName);
-        return {std::istreambuf_iterator<char>(file), {}};
-    }
-
-    void PressAll(std::initializer_list<std::string_view> controls) {
-        for (const std::string_view control : controls) {
-            Wait(0.7);
-            Press(control);
-        }
-        Wait(0.7);
-    }
-
-    static std::string Rank() { return CanvasList::instance->TXT_PlayerRank->text; }
-    static std::string ShownBest() { return CanvasList::instance->TXT_HighestScore->text; }
-
-private:
-    fs::path analytics_;
-};
 
 TEST(Services, ProgressMadeOnOneMachineFollowsTheAccountToAnother) {
     const TemporaryFolder folder;
@@ -454,21 +387,20 @@ TEST(Services, AReadOnlyFolderKeepsWhatItHasAndEachFailedSaveIsLogged) {
     EXPECT_EQ(Machine::ShownBest(), "1200");
 }
 
-TEST(Services, AFailedSignInIsTriedAgainOnlyByTheLeaderboardButton) {
+TEST(Services, ASignInThatFailedIsTriedAgainOnlyByTheLeaderboardButton) {
     const TemporaryFolder folder;
-    std::ofstream(folder / "file") << "in the way";
-    const auto unreachable = [&] {
-        ServiceSettings settings = SharedServices(folder, "ann");
-        settings.servicesFolder = (folder / "file" / "services").string();
-        return settings;
-    };
-    for (const ServiceSettings& broken : {SharedServices(folder, "ann,bob"), unreachable()}) {
-        Machine home(folder, "home", broken);
-        Saved::NoGPGS.Set(0);
+    Machine(folder, "first", "ann").Begin();
+    {
+        // Another program holds the file for longer than a sign-in waits for it.
+        const platform::sqlite::Connection other =
+            platform::sqlite::Connect(folder / "services" / "services.db", "mode=rw");
+        platform::sqlite::Execute(other.get(), "BEGIN EXCLUSIVE");
+        Machine home(folder, "home", "ann");
         Saved::playerGem.Set(30);
         home.Begin();
         EXPECT_EQ(Saved::NoGPGS.Get(), 1);
         EXPECT_EQ(Machine::Rank(), "Not logged in");
+        EXPECT_EQ(Machine::Notice(), "A sign-in to the game's services failed: open the leaderboard to try again.");
         home.EndAGame(500, 3);
         EXPECT_EQ(Saved::playerGem.Get(), 33);
         EXPECT_EQ(Saved::highestScore.Get(), 500);
@@ -479,6 +411,7 @@ TEST(Services, AFailedSignInIsTriedAgainOnlyByTheLeaderboardButton) {
     home.Begin();
     EXPECT_EQ(Machine::Rank(), "Not logged in") << "no sign-in at the start";
     EXPECT_FALSE(GameServices::instance->IsSignedIn());
+    EXPECT_THAT(Machine::Notice(), HasSubstr("open the leaderboard"));
     home.PressAll({"Menu", "StatsTab", "LeaderboardButton"});
     EXPECT_TRUE(GameServices::instance->IsSignedIn());
     EXPECT_EQ(Saved::NoGPGS.Get(), 0);
@@ -488,6 +421,7 @@ TEST(Services, AFailedSignInIsTriedAgainOnlyByTheLeaderboardButton) {
     home.PressAll({"LeaderboardBack", "MenuBack"});
     home.EndAGame(800, 0);
     EXPECT_EQ(Machine::Rank(), "1");
+    EXPECT_EQ(Machine::Notice(), "") << "nothing wrong any more";
 }
 
 TEST(Services, TheBoardsBestIsTakenOnlyWhenHigherAndTheLabelShowsTheStoredBest) {

@@ -7,7 +7,7 @@ namespace game {
 namespace {
 
 constexpr const char* kPage = "https://example.org/kolvarin";
-constexpr const char* kStore = "market://details?id=kolvarin";
+constexpr const char* kStore = "https://example.org/kolvarin/rate";
 
 drive::SessionSettings WithLinks(std::string shareLink, std::string storeLink, std::string language = "English") {
     ServiceSettings services;

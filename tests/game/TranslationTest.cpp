@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "GameTest.h"
 #include "engine/data/Assets.h"
 #include "engine/ui/Label.h"
@@ -62,6 +64,22 @@ TEST_P(TranslationTest, EveryTextCanBeShown) {
     for (const Data& row : rows) {
         label.text = LanguageData::TXT(row.Key());
         EXPECT_TRUE(!label.text.empty() && label.HasEveryGlyph()) << row.Key();
+    }
+}
+
+// A text that names a file or an account is filled in as it is shown: a brace out of place would stop the game.
+TEST_P(TranslationTest, TextsWithPlacesForNamesKeepEachOfThem) {
+    for (const Data& row : Assets::Table("text/korean.toml").Items()) {
+        const std::string& key = row.Key();
+        if (key.find("{0}") == std::string::npos) continue;
+        const std::string_view text = LanguageData::TXT(key);
+        std::string filled;
+        EXPECT_NO_THROW(filled = fmt::format(fmt::runtime(text), "<name0>", "<name1>", "<name2>")) << text;
+        for (const char* place : {"0", "1", "2"}) {
+            const std::string mark = fmt::format("{{{}}}", place);
+            const bool kept = filled.find(fmt::format("<name{}>", place)) != std::string::npos;
+            EXPECT_EQ(key.find(mark) != std::string::npos, kept) << text;
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/FramePacer.h"
 #include "platform/Paths.h"
 #include "platform/PlayView.h"
+#include "platform/WebLink.h"
 
 namespace platform {
 namespace {
@@ -76,13 +77,16 @@ TEST(DesktopDevice, TakesTheLanguageFromTheMostSpecificVariable) {
     }
 }
 
-TEST(DesktopDevice, OpensOnlyWhatIsPlainlyALink) {
-    for (const char* link : {"https://example.org/kolvarin?id=1", "market://details?id=kolvarin", "mailto:a@b.c"}) {
-        EXPECT_TRUE(IsLink(link)) << link;
+// The opener runs programs for some schemes and shows files for others, and the clipboard takes a link as it is.
+TEST(WebLink, OnlyAPlainPageOnTheWebIsALink) {
+    for (const char* link : {"https://example.org/kolvarin?id=1&x=%20", "HTTP://example.org", "http://[::1]:8080/"}) {
+        EXPECT_TRUE(IsWebLink(link)) << link;
     }
-    for (const char* text : {"", "example.org", "-x https://example.org", "https://example.org/a b",
-                             "https://example.org\n--and-more", "1http://example.org", ":nothing", "/etc/passwd"}) {
-        EXPECT_FALSE(IsLink(text)) << text;
+    for (const char* text :
+         {"", "https://", "example.org", "javascript:alert(1)", "file:///etc/passwd", "market://details?id=kolvarin",
+          "mailto:a@b.c", "-x https://example.org", "https://example.org/a b", "https://example.org\n--and-more",
+          "https://example.org\x1b[2J", "https://example.org\x7f", "https://example.org/\xc2\x9b", "/etc/passwd"}) {
+        EXPECT_FALSE(IsWebLink(text)) << text;
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include "TemporaryFolder.h"
 #include "engine/math/Random.h"
+#include "engine/system/Log.h"
 
 namespace platform {
 namespace {
@@ -21,6 +22,24 @@ namespace fs = std::filesystem;
 using engine::Store;
 using testing::HasSubstr;
 using testing::Optional;
+
+/// Those that the tests keep. A game keeps its own.
+const std::vector<std::string> kKeys{"'; DROP TABLE store",
+                                     "blob",
+                                     "deaths",
+                                     "digits",
+                                     "empty",
+                                     "first",
+                                     "future",
+                                     "gems",
+                                     "huge",
+                                     "middle",
+                                     "nul",
+                                     "null",
+                                     "ratio",
+                                     "score",
+                                     "second",
+                                     "vast"};
 
 std::string BytesOf(const fs::path& file) {
     return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
@@ -46,10 +65,10 @@ private:
 
 class SaveFileTest : public testing::Test {
 protected:
-    Store::Values Saved() const { return SaveFile(folder).Load(); }
+    Store::Values Saved() const { return SaveFile(folder, kKeys).Load(); }
 
     void Save(const Store::Values& values) const {
-        SaveFile save(folder);
+        SaveFile save(folder, kKeys);
         save.Load();
         ASSERT_TRUE(save.Commit(values));
     }
@@ -83,17 +102,30 @@ TEST_F(SaveFileTest, KeepsEveryValueWithItsType) {
 TEST_F(SaveFileTest, KeysAndValuesThatItCannotUseSurviveAndReadAsMissing) {
     Save({{"gems", 5}});
     Sql("INSERT INTO store VALUES ('future', 1), ('blob', x'00ff'), ('null', NULL), ('huge', 1 << 40),"
-        "('vast', 1e300), ('score', 'many')");
+        "('vast', 1e300), ('score', 'many'), ('not ours', 3)");
     {
-        SaveFile save(folder);
+        SaveFile save(folder, kKeys);
         Store store(&save);
         for (const char* key : {"blob", "null", "huge", "vast", "score"}) EXPECT_EQ(Store::GetInt(key), 0) << key;
         Store::SetInt("gems", Store::GetInt("gems") + 1);
         store.Flush();
         EXPECT_EQ(save.TakeNews(), std::nullopt);
     }
-    EXPECT_EQ(Saved(), (Store::Values{{"future", 1}, {"gems", 6}, {"score", "many"}}));
-    EXPECT_EQ(Sql("SELECT count(*) FROM store"), "7");
+    EXPECT_EQ(Saved(), (Store::Values{{"future", 1}, {"gems", 6}, {"score", "many"}})) << "only the keys asked for";
+    EXPECT_EQ(Sql("SELECT count(*) FROM store"), "8");
+}
+
+// Its value would be lost at every start.
+TEST_F(SaveFileTest, AKeyThatIsWrittenButNeverReadBackIsAnErrorOnce) {
+    engine::Log::ResetErrorCount();
+    SaveFile save(folder, kKeys);
+    save.Load();
+    EXPECT_TRUE(save.Commit({{"gems", 1}}));
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+    EXPECT_TRUE(save.Commit({{"gems", 2}, {"forgotten", 2}}));
+    EXPECT_TRUE(save.Commit({{"forgotten", 3}}));
+    EXPECT_EQ(engine::Log::ErrorCount(), 1);
+    engine::Log::ResetErrorCount();
 }
 
 TEST_F(SaveFileTest, AnUnreadableSaveIsKeptAsideAndANewOneBegins) {
@@ -111,7 +143,7 @@ TEST_F(SaveFileTest, AnUnreadableSaveIsKeptAsideAndANewOneBegins) {
         damage();
         const std::string damaged = BytesOf(file);
         {
-            SaveFile save(folder);
+            SaveFile save(folder, kKeys);
             EXPECT_TRUE(save.Load().empty());
             EXPECT_THAT(save.TakeNews(), Optional(HasSubstr(aside.string())));
             EXPECT_TRUE(save.Commit({{"gems", 1}}));
@@ -124,7 +156,7 @@ TEST_F(SaveFileTest, AnUnreadableSaveIsKeptAsideAndANewOneBegins) {
 TEST_F(SaveFileTest, OnAFullDiskItLoadsReportsOnceAndLosesNothingWhenThereIsRoomAgain) {
     Save({{"gems", 5}});
     std::optional<FullDisk> full(std::in_place);
-    std::optional<SaveFile> save(folder);
+    std::optional<SaveFile> save(std::in_place, folder, kKeys);
     Store store(&*save);
     Store::SetInt("gems", Store::GetInt("gems") + 1);
     store.Flush();
@@ -148,7 +180,7 @@ TEST_F(SaveFileTest, ASaveThatWasOutOfReachAtTheStartIsNeverWrittenOver) {
     fs::rename(drive, temporary / "unplugged");
     std::ofstream(drive) << "not a folder";
     {
-        SaveFile save(folder);
+        SaveFile save(folder, kKeys);
         EXPECT_TRUE(save.Load().empty());
         EXPECT_FALSE(save.Commit({{"gems", 1}}));
         fs::remove(drive);
@@ -164,7 +196,7 @@ TEST_F(SaveFileTest, AMomentaryHoldOfAnotherProgramIsWaitedOut) {
     sqlite3* other = nullptr;
     sqlite3_open(file.c_str(), &other);
     {
-        SaveFile save(folder);
+        SaveFile save(folder, kKeys);
         Store store(&save);
         Store::SetInt("gems", 6);
         ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -181,15 +213,15 @@ TEST_F(SaveFileTest, AMomentaryHoldOfAnotherProgramIsWaitedOut) {
 
 TEST_F(SaveFileTest, ASecondCopyIsRefusedUntilTheFirstHasEnded) {
     {
-        const SaveFile first(folder);
-        EXPECT_THROW(SaveFile{folder}, SaveInUse);
+        const SaveFile first(folder, kKeys);
+        EXPECT_THROW((SaveFile{folder, kKeys}), SaveInUse);
     }
-    EXPECT_NO_THROW(SaveFile{folder});
+    EXPECT_NO_THROW((SaveFile{folder, kKeys}));
 }
 
 // Each frame sets both counters to one number, and notes that number in a pipe once it is saved.
 [[noreturn]] void PlayUntilKilled(const fs::path& folder, int pipe) {
-    SaveFile save(folder);
+    SaveFile save(folder, kKeys);
     Store store(&save);
     for (int frame = Store::GetInt("first") + 1;; ++frame) {
         Store::SetInt("first", frame);
@@ -218,7 +250,7 @@ TEST_F(SaveFileTest, KilledAtAnyMomentItHoldsTheEndOfARecentFrame) {
         while (read(ends[0], &lastSaved, sizeof lastSaved) > 0) continue;
         close(ends[0]);
 
-        SaveFile save(folder);
+        SaveFile save(folder, kKeys);
         const Store store(&save);
         ASSERT_EQ(save.TakeNews(), std::nullopt);
         ASSERT_EQ(Store::GetInt("first"), Store::GetInt("second"));

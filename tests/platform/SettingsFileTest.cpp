@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "TemporaryFolder.h"
@@ -43,7 +44,7 @@ services_folder = "synced"
 leaderboard = "board"
 achievements = ["first", "second"]
 share_link = "https://example.org/kolvarin"
-store_link = "store://kolvarin"
+store_link = "https://example.org/kolvarin/rate"
 
 [ads]
 interstitials = true
@@ -64,7 +65,7 @@ test_rewarded_unit = "tr"
     EXPECT_EQ(values.leaderboard, "board");
     EXPECT_THAT(values.achievements, ElementsAre("first", "second"));
     EXPECT_EQ(values.shareLink, "https://example.org/kolvarin");
-    EXPECT_EQ(values.storeLink, "store://kolvarin");
+    EXPECT_EQ(values.storeLink, "https://example.org/kolvarin/rate");
     EXPECT_TRUE(values.interstitials);
     EXPECT_FALSE(values.rewardedVideos);
     EXPECT_EQ(values.adsApp + values.interstitialUnit + values.rewardedUnit, "air");
@@ -98,11 +99,16 @@ TEST_F(SettingsFileTest, ABadFileNamesItsLineAndGivesTheDefaults) {
         {"offline = true\nservices_folder = \"\"\n", 2},
         {"offline = true\naccount = \"mina\n", 2},
         {"offline = true\n[ads\n", 2},
+        {"offline = true\nstore_link = \"javascript:alert(1)\"\n", 2},
+        {"offline = true\nshare_link = \"file:///etc/passwd\"\n", 2},
+        {"offline = true\nshare_link = \"https://example.org/\\u001b[2J\\n\"\n", 2},
     };
     for (const auto& [text, line] : cases) {
         const SettingsRead read = ReadWith(text);
         EXPECT_THAT(read.problem, Optional(HasSubstr(fmt::format("settings.toml:{}:", line)))) << text;
         EXPECT_THAT(read.problem, Optional(HasSubstr("default settings"))) << text;
+        // It is shown on the screen and in the terminal, where a control character could do more than show.
+        EXPECT_FALSE(std::ranges::any_of(read.problem.value_or(""), [](unsigned char c) { return c < ' '; })) << text;
         EXPECT_FALSE(read.values.offline) << text;
         EXPECT_EQ(read.values.account, defaults.account) << text;
         // Nobody signs in: the login would pass for another account, and the save would be wiped.

@@ -8,6 +8,7 @@
 #include "drive/Photographer.h"
 #include "drive/Shortcuts.h"
 #include "engine/draw/Camera.h"
+#include "game/core/Saved.h"
 #include "platform/Paths.h"
 
 namespace drive {
@@ -24,10 +25,13 @@ Session::Session(const SessionSettings& settings)
     : settings_(settings),
       view_(settings.width, settings.height),
       device_(settings.language),
-      save_(settings.saveFolder ? std::make_unique<platform::SaveFile>(*settings.saveFolder) : nullptr),
+      save_(settings.saveFolder ? std::make_unique<platform::SaveFile>(platform::MakeSaveFolder(settings.saveFolder),
+                                                                       game::Saved::Keys())
+                                : nullptr),
       settingsRead_(settings.services ? platform::SettingsRead{.values = *settings.services}
                                       : platform::ReadSettings(settings.saveFolder)),
-      services_(platform::DesktopGameServices::FromSettings(settingsRead_.values)),
+      services_(
+          platform::DesktopGameServices::FromSettings(settingsRead_, platform::DesktopGameServices::Pace::NextFrame)),
       analytics_(settings.saveFolder),
       engine_({.dataFolder = platform::FindDataFolder(),
                .seed = settings.seed,

@@ -12,6 +12,7 @@
 #include "game/screens/Entrance.h"
 #include "game/screens/LanguageData.h"
 #include "game/screens/ShowGemCountForTheNextItem.h"
+#include "game/services/ServicesNotice.h"
 
 namespace content {
 namespace {
@@ -177,6 +178,18 @@ void BuildOfflineNotice(GameObject& prop) {
         {kCentre, {680, 92}}, {.size = 26});
 }
 
+/// Where the offline notice stands, which it never shows with, but roomier: it names files and folders.
+void BuildServicesNotice(GameObject& prop) {
+    constexpr Box kPlate{{0, -318}, {1160, 128}};
+    Image& plate = AddPlate(prop, Plate::Navy, kPlate);
+    plate.color = kWhite.WithAlpha(0.88f);
+    Label& label = AddLabel(prop, {kPlate.centre, kPlate.size - Vec2{60, 16}}, {.size = 25});
+    label.style.readsTags = false;
+    auto& notice = prop.Add<ServicesNotice>();
+    notice.TXT_Notice = &label;
+    notice.TF_Plate = plate.Object().Get<RectTransform>();
+}
+
 }  // namespace
 
 void BuildTitleProps(GameObject& canvas) {
@@ -194,6 +207,7 @@ void BuildTitleProps(GameObject& canvas) {
     BuildFreeGem(canvas, AddProp(title, TitleProp::AfterFirstGame, "AfterFirstGame"));
     BuildStars(AddProp(title, TitleProp::AfterThirdCloak, "Stars"));
     BuildOfflineNotice(AddProp(title, TitleProp::OfflineNotice, "OfflineNotice"));
+    BuildServicesNotice(AddProp(title, TitleProp::ServicesNotice, "ServicesNotice"));
     BuildBadges(title.AddChild("Badges", {822, 404}));
 }
 

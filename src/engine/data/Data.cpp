@@ -136,9 +136,23 @@ void Data::AllowOnly(std::initializer_list<std::string_view> keys) const {
     }
 }
 
+namespace {
+
+/// A message goes to the terminal and onto the screen, where a control character in a value could do more than show.
+std::string Printable(std::string_view text) {
+    std::string shown;
+    for (const char letter : text) {
+        const bool control = static_cast<unsigned char>(letter) < 0x20 || letter == 0x7F;
+        shown += control ? fmt::format("\\x{:02x}", static_cast<unsigned char>(letter)) : std::string(1, letter);
+    }
+    return shown;
+}
+
+}  // namespace
+
 void Data::Fail(std::string_view problem) const {
     std::string shown;
-    if (const auto* text = std::get_if<std::string>(&value_)) shown = fmt::format(" = \"{}\"", *text);
+    if (const auto* text = std::get_if<std::string>(&value_)) shown = fmt::format(" = \"{}\"", Printable(*text));
     if (const auto* whole = std::get_if<long long>(&value_)) shown = fmt::format(" = {}", *whole);
     if (const auto* number = std::get_if<double>(&value_)) shown = fmt::format(" = {}", *number);
     if (const auto* flag = std::get_if<bool>(&value_)) shown = fmt::format(" = {}", *flag);

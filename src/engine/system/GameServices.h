@@ -35,10 +35,39 @@ public:
         bool unlocked = false;
     };
 
+    /// What keeps the services from the player.
+    enum class Fault {
+        /// Nothing outlives the run, so there is nothing to sign in to.
+        Nowhere,
+        /// The settings say so.
+        Offline,
+        /// The settings file could not be used.
+        Settings,
+        /// `where` is the name that cannot stand for an account.
+        Account,
+        /// `where`, a folder or a file, cannot be opened.
+        Unreachable,
+        Damaged,
+        /// `where` is a file of another program.
+        Foreign,
+        /// `where` took so long to answer that the question was dropped.
+        TooSlow,
+        /// Another program holds the file. This alone passes by itself.
+        Busy,
+    };
+
+    struct Problem {
+        Fault fault = Fault::Nowhere;
+        std::string where;
+    };
+
     virtual ~GameServices() = default;
 
     virtual bool IsSignedIn() const = 0;
     virtual void SignIn(std::function<void(bool success)> done) = 0;
+    virtual void SignOut() = 0;
+    /// Why the last sign-in or the last answer failed. None after one that went well.
+    virtual const std::optional<Problem>& LatestProblem() const = 0;
     /// None while nobody is signed in.
     virtual std::optional<std::string> UserId() const = 0;
 

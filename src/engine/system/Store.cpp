@@ -21,6 +21,11 @@ const std::string& Store::GetString(std::string_view key) {
     return value ? *value : kNone;
 }
 
+std::optional<std::string> Store::KeepCopy() {
+    if (!instance->backend_) return "";
+    return instance->backend_->KeepCopy(instance->values_);
+}
+
 void Store::Set(std::string_view key, Value value) {
     const auto found = values_.find(key);
     if (found == values_.end()) {

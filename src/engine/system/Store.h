@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -24,6 +25,8 @@ public:
         virtual Values Load() = 0;
         /// Writes all of the changes or none. After a failure they are offered again.
         virtual bool Commit(const Values& changes) = 0;
+        /// Keeps these values in a file of their own beside the save, and tells which. None when they cannot be kept.
+        virtual std::optional<std::string> KeepCopy(const Values& values) = 0;
     };
 
     /// Without a backend nothing outlives the run.
@@ -38,6 +41,9 @@ public:
     static void SetString(std::string_view key, std::string_view value) { instance->Set(key, std::string(value)); }
 
     static const Values& All() { return instance->values_; }
+    /// Keeps a copy of all the values as they stand, and tells where: none when it cannot, and an empty text when
+    /// nothing outlives the run anyway.
+    static std::optional<std::string> KeepCopy();
 
     void Set(std::string_view key, Value value);
     void Flush();

@@ -81,7 +81,7 @@ void GM::Init() {
 
 void GM::SetScreen() {
     Device::instance->KeepDisplayAwake();
-    Store::SetFloat("screenRatio", Screen::Size().y / Screen::Size().x);
+    Store::SetFloat(Saved::kScreenRatio, Screen::Size().y / Screen::Size().x);
 }
 
 void GM::ClearField() {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <vector>
 
@@ -89,6 +90,13 @@ constexpr SavedNumber kSingleNumbers[] = {playerGem,
                                           rewardAdCoolTime,
                                           getRewardItemTime};
 
+constexpr SavedText kTexts[] = {masterSwitch, musicSwitch, language, MasterVol, MusicVol, SfxVol, localgpgsID, uid};
+
+std::array<std::span<const SavedNumber>, 5> AllNumbers() {
+    return {kSingleNumbers, kAreaScores.Members(), kQuestKinds.Members(), kQuestAmounts.Members(),
+            kQuestTargets.Members()};
+}
+
 }  // namespace
 
 SavedNumber AreaScore(int areaIndex) {
@@ -108,12 +116,20 @@ SavedNumber MaxAmountOfQuest(int slot) {
 }
 
 const SavedNumber* FindNumber(std::string_view key) {
-    for (const auto numbers : {std::span<const SavedNumber>(kSingleNumbers), kAreaScores.Members(),
-                               kQuestKinds.Members(), kQuestAmounts.Members(), kQuestTargets.Members()}) {
+    for (const auto numbers : AllNumbers()) {
         const auto found = std::ranges::find(numbers, key, &SavedNumber::key);
         if (found != numbers.end()) return &*found;
     }
     return nullptr;
+}
+
+std::vector<std::string> Keys() {
+    std::vector<std::string> keys{std::string(kScreenRatio)};
+    for (const SavedText& text : kTexts) keys.emplace_back(text.key);
+    for (const auto numbers : AllNumbers()) {
+        for (const SavedNumber& number : numbers) keys.emplace_back(number.key);
+    }
+    return keys;
 }
 
 }  // namespace Saved

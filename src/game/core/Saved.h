@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/core/data/Counts.h"
 
@@ -125,8 +126,14 @@ inline constexpr SavedNumber getRewardItemTime{"getRewardItemTime", INT_MAX};
 
 // NOLINTEND(readability-identifier-naming)
 
+/// Written and never read: the height of the screen over its width.
+inline constexpr std::string_view kScreenRatio = "screenRatio";
+
 /// The whole number that is kept under a key, or none.
 const SavedNumber* FindNumber(std::string_view key);
+
+/// Every key that the game keeps, which are all that it reads of a save.
+std::vector<std::string> Keys();
 
 }  // namespace Saved
 }  // namespace game

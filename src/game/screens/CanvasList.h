@@ -25,6 +25,7 @@ enum class TitleProp {
     BootsChallenge,
     GemBossChallenge,
     OfflineNotice,
+    ServicesNotice,
     Count,
 };
 

@@ -4,6 +4,7 @@
 #include "game/screens/EquipList.h"
 #include "game/services/AdMobCtrl.h"
 #include "game/services/Reachability.h"
+#include "game/services/ServicesNotice.h"
 
 namespace game {
 namespace {
@@ -38,6 +39,7 @@ bool IsDue(TitleProp prop) {
         case TitleProp::BootsChallenge: return EquipList(EquipKind::Boots).GemsReachTheNext();
         case TitleProp::GemBossChallenge: return Saved::playerGem.Get() >= GemsForGemBoss();
         case TitleProp::OfflineNotice: return IsOffline();
+        case TitleProp::ServicesNotice: return ServicesNotice::instance->IsDue();
         default: return true;
     }
 }

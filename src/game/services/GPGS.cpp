@@ -4,6 +4,7 @@
 
 #include "engine/system/Device.h"
 #include "engine/system/Log.h"
+#include "engine/system/Store.h"
 #include "game/core/GM.h"
 #include "game/core/Saved.h"
 #include "game/core/TouchEvent.h"
@@ -12,6 +13,7 @@
 #include "game/services/AnalyticsManager.h"
 #include "game/services/CloudRecord.h"
 #include "game/services/ServiceBoard.h"
+#include "game/services/ServicesNotice.h"
 
 namespace game {
 namespace {
@@ -28,10 +30,20 @@ std::string Description() {
     return fmt::format("Saved Game at {:%c}", fmt::localtime(now));
 }
 
+/// Only a sign-in that could have gone otherwise waits for the leaderboard's button. Nothing is remembered of a
+/// setting or a file that kept the services away, so that they come back at the next start once it is put right.
+bool IsRemembered(const std::optional<GameServices::Problem>& problem) {
+    using Fault = GameServices::Fault;
+    return !problem || problem->fault == Fault::Busy;
+}
+
 }  // namespace
 
 void GPGS::Start() {
-    if (Saved::NoGPGS.IsSet()) return ShowResultMyRank();
+    if (Saved::NoGPGS.IsSet()) {
+        ServicesNotice::instance->SayTheSignInWaits();
+        return ShowResultMyRank();
+    }
     LoginGPGS();
 }
 
@@ -47,14 +59,17 @@ Routine GPGS::StartLogin() {
 
 void GPGS::LoginCallBackGPGS(bool result) {
     if (!result) {
-        Saved::NoGPGS.Set(1);
+        if (IsRemembered(Client().LatestProblem())) Saved::NoGPGS.Set(1);
         boardAsked_ = false;
+        ServicesNotice::instance->Refresh();
         return ShowResultMyRank();
     }
     Saved::NoGPGS.Set(0);
+    ServicesNotice::instance->Clear();
     const std::string id = GetIdGPGS().value_or("");
     const std::string& last = Saved::localgpgsID.Get();
     allowOverwriteSavedata = !last.empty() && last != id;
+    if (allowOverwriteSavedata && !KeepTheProgressOf(last, id)) return ShowResultMyRank();
 
     // The id is stored after the wipe, so that the next change of account is noticed too.
     if (allowOverwriteSavedata) ClearLocalSaveData();
@@ -68,6 +83,24 @@ void GPGS::LoginCallBackGPGS(bool result) {
     SaveCloud(false);
     GetMyHighScore();
     if (std::exchange(boardAsked_, false)) ShowLeaderboard();
+}
+
+// The progress that the wipe replaces is the other account's, which may have made more of it here than its record
+// holds: it stays beside the save. Where it cannot, the other account keeps this save and nobody is signed in.
+bool GPGS::KeepTheProgressOf(const std::string& before, const std::string& now) {
+    const std::optional<std::string> kept = Store::KeepCopy();
+    if (!kept) {
+        Log::Info("\"{}\" is not signed in: the progress of \"{}\" could not be kept aside.", now, before);
+        Client().SignOut();
+        allowOverwriteSavedata = false;
+        ServicesNotice::instance->SayTheProgressIsNotKept(now, before);
+        return false;
+    }
+    if (!kept->empty()) {
+        Log::Info("Signed in as \"{}\" in place of \"{}\", whose progress is kept in {}.", now, before, *kept);
+        ServicesNotice::instance->SayTheAccountChanged(now, before, *kept);
+    }
+    return true;
 }
 
 void GPGS::ClearLocalSaveData() {

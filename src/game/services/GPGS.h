@@ -47,6 +47,8 @@ private:
     static GameServices& Client() { return *GameServices::instance; }
 
     Routine StartLogin();
+    /// Before the wipe that a change of account brings, and tells whether it could.
+    bool KeepTheProgressOf(const std::string& before, const std::string& now);
     void SavedGameOpened(bool saving, GameServices::Status status, const GameServices::Snapshot& snapshot);
     void SavedGameLoaded(GameServices::Status status, const GameServices::Bytes& bytes);
     void SavedGameWritten(GameServices::Status status);

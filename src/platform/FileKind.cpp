@@ -1,0 +1,37 @@
+#include "platform/FileKind.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+
+namespace platform {
+namespace {
+
+std::optional<std::string_view> KindOf(const struct stat& status) {
+    switch (status.st_mode & S_IFMT) {
+        case S_IFREG: return std::nullopt;
+        case S_IFDIR: return "a folder";
+        case S_IFIFO: return "a pipe";
+        case S_IFSOCK: return "a socket";
+        case S_IFCHR:
+        case S_IFBLK: return "a device";
+        default: return "a special file";
+    }
+}
+
+}  // namespace
+
+std::optional<std::string_view> NotAFile(const std::filesystem::path& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) == 0) return KindOf(status);
+    if (errno == ENOENT && lstat(path.c_str(), &status) == 0) return "a link to nothing";
+    return std::nullopt;
+}
+
+std::optional<std::string_view> NotAFile(int descriptor) {
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) return "a special file";
+    return KindOf(status);
+}
+
+}  // namespace platform

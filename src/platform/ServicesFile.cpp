@@ -1,0 +1,148 @@
+#include "platform/ServicesFile.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+
+#include "platform/FileKind.h"
+
+namespace platform::ServicesFile {
+namespace {
+
+namespace fs = std::filesystem;
+using Fault = engine::GameServices::Fault;
+using namespace sqlite;
+
+// Another machine may be writing the file through the synced folder.
+constexpr int kBusyMilliseconds = 500;
+
+struct Table {
+    const char* name;
+    const char* create;
+    /// Each column's name, type and place in the key, as SQLite tells them.
+    const char* shape;
+};
+
+constexpr std::array<Table, 3> kTables{{
+    {"snapshots",
+     "CREATE TABLE IF NOT EXISTS snapshots (account TEXT, name TEXT, content BLOB, description TEXT,"
+     " PRIMARY KEY (account, name)) WITHOUT ROWID",
+     "account TEXT 1, name TEXT 2, content BLOB 0, description TEXT 0"},
+    {"scores",
+     "CREATE TABLE IF NOT EXISTS scores (board TEXT, account TEXT, score INTEGER, PRIMARY KEY (board, account))"
+     " WITHOUT ROWID",
+     "board TEXT 1, account TEXT 2, score INTEGER 0"},
+    {"achievements",
+     "CREATE TABLE IF NOT EXISTS achievements (account TEXT, id TEXT, PRIMARY KEY (account, id)) WITHOUT ROWID",
+     "account TEXT 1, id TEXT 2"},
+}};
+
+std::string ShapeOf(sqlite3* database, const std::string& table) {
+    std::string shape;
+    Statement columns(database, "SELECT name, type, pk FROM pragma_table_info(?) ORDER BY cid");
+    columns.Bind(1, table);
+    while (columns.Step()) {
+        if (!shape.empty()) shape += ", ";
+        shape += columns.Text(0) + " " + columns.Text(1) + " " + std::to_string(columns.Whole(2));
+    }
+    return shape;
+}
+
+/// Whether the file holds exactly the game's tables, and none of anything else. SQLite's own are passed over.
+enum class Contents { Nothing, Ours, Foreign };
+
+Contents ContentsOf(sqlite3* database) {
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (Statement entry(database,
+                         R"(SELECT type, name FROM sqlite_master WHERE name NOT LIKE 'sqlite\_%' ESCAPE '\')");
+         entry.Step();) {
+        entries.emplace_back(entry.Text(0), entry.Text(1));
+    }
+    if (entries.empty()) return Contents::Nothing;
+    if (entries.size() != kTables.size()) return Contents::Foreign;
+    const bool ours = std::ranges::all_of(entries, [&](const auto& entry) {
+        const auto table = std::ranges::find(kTables, entry.second, &Table::name);
+        return entry.first == "table" && table != kTables.end() && ShapeOf(database, entry.second) == table->shape;
+    });
+    return ours ? Contents::Ours : Contents::Foreign;
+}
+
+void MakeTables(sqlite3* database) {
+    // No log beside the file, so that a copy of the folder is always whole.
+    Execute(database, "PRAGMA journal_mode = DELETE");
+    // All at once: a file with some of them would be another program's ever after.
+    Execute(database, "BEGIN IMMEDIATE");
+    for (const Table& table : kTables) Execute(database, table.create);
+    Execute(database, "COMMIT");
+}
+
+void IsAccount(sqlite3_context* context, int /*count*/, sqlite3_value** values) {
+    const bool text = sqlite3_value_type(values[0]) == SQLITE_TEXT;
+    const auto* name = reinterpret_cast<const char*>(sqlite3_value_text(values[0]));
+    const auto size = static_cast<std::size_t>(sqlite3_value_bytes(values[0]));
+    sqlite3_result_int(context, text && IsAccountName({name, size}) ? 1 : 0);
+}
+
+/// As the player can find it, from wherever the game was started.
+std::string Where(const fs::path& path) {
+    std::error_code unknown;
+    const fs::path absolute = fs::absolute(path, unknown);
+    return (unknown ? path : absolute).lexically_normal().string();
+}
+
+}  // namespace
+
+Refused::Refused(Problem problem, const char* reason) : std::runtime_error(reason), problem_(std::move(problem)) {}
+
+// Counted in letters, as the player is told, and not in bytes: a name in Korean or Japanese takes three a letter.
+bool IsAccountName(std::string_view name) {
+    const auto letters = std::ranges::count_if(name, [](unsigned char byte) { return (byte & 0xC0) != 0x80; });
+    return !name.empty() && std::cmp_less_equal(letters, kLongestAccount) &&
+           std::ranges::none_of(name, [](unsigned char byte) { return byte < ' ' || byte == ',' || byte == 0x7F; });
+}
+
+Connection Open(const fs::path& folder, ServicesWorker& worker) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!fs::is_directory(folder, error)) throw Refused({Fault::Unreachable, Where(folder)}, "no folder");
+    // Anything but a file, such as a pipe, could keep the worker waiting for good, and the game from closing, as
+    // it waits for the worker. SQLite opens the logs beside the file too, and no time limit cuts an open short.
+    const fs::path file = folder / kFileName;
+    for (const char* ending : {"", "-journal", "-wal", "-shm"}) {
+        const fs::path part = file.string() + ending;
+        if (NotAFile(part)) throw Refused({Fault::Unreachable, Where(part)}, "not a file");
+    }
+
+    Connection connection = Connect(file, "mode=rwc");
+    sqlite3_busy_timeout(connection.get(), kBusyMilliseconds);
+    worker.Guard(connection.get());
+    Check(connection.get(),
+          sqlite3_create_function_v2(connection.get(), "is_account", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                     &IsAccount, nullptr, nullptr, nullptr));
+    return connection;
+}
+
+void Prepare(sqlite3* database, const fs::path& folder) {
+    CheckIntact(database);
+    switch (ContentsOf(database)) {
+        case Contents::Nothing: return MakeTables(database);
+        case Contents::Ours: return;
+        case Contents::Foreign:
+            throw Refused({Fault::Foreign, Where(folder / kFileName)}, "another program's file, left as it is");
+    }
+}
+
+Problem ProblemOf(const Failure& failure, const fs::path& folder) {
+    const std::string file = Where(folder / kFileName);
+    switch (failure.Code() & 0xFF) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return {Fault::Busy, file};
+        case SQLITE_INTERRUPT: return {Fault::TooSlow, file};
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return {Fault::Damaged, file};
+        default: return {Fault::Unreachable, file};
+    }
+}
+
+}  // namespace platform::ServicesFile
