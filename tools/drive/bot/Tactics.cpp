@@ -126,7 +126,7 @@ std::optional<Move> Volley(const Sight& sight, Vec2 hero) {
     return Move{Move::Kind::Swipe, {right >= left ? 1.f : -1.f, 0}};
 }
 
-/// The staff's ring of balls spreads all round him.
+/// The staff's ring of balls spreads all round him, so that only the distance counts.
 std::optional<Move> Ring(const Sight& sight, Vec2 hero) {
     const auto near = std::ranges::find_if(
         sight.foes, [&](const Sight::Foe& foe) { return Distance(WhereItWillBe(foe), hero) < kRingReach; });
@@ -147,7 +147,7 @@ std::optional<Move> Special(const Sight& sight, Vec2 hero) {
 }
 
 /// Uncharged, a swipe is a weaker blow: a dash through a crowd, the staff's single ball along a line of them, or
-/// the bow's stun trap toward the nearest, while none lies on the field.
+/// the bow's stun trap toward those who come near, while none lies on the field.
 std::optional<Move> PlainSwipe(const Sight& sight, Vec2 hero) {
     switch (sight.family) {
         case WeaponFamily::Bow:
