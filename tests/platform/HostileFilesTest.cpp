@@ -19,7 +19,7 @@
 #include <sstream>
 #include <thread>
 
-#include "ReadOnlyFolder.h"
+#include "ReadOnly.h"
 #include "TemporaryFolder.h"
 #include "platform/SaveFile.h"
 
@@ -477,7 +477,7 @@ const Case kCases[] = {
             [](Stage& stage) {
                 LeaveInTheLog(stage.save, "UPDATE store SET value = 77 WHERE key = 'playerGem'");
                 fs::remove(stage.save / "save.db-shm");
-                const auto readOnly = std::make_shared<ReadOnlyFolder>(stage.save);
+                const auto readOnly = std::make_shared<ReadOnly>(stage.save);
                 if (readOnly->IsWritable()) stage.skip = "this machine cannot make a folder read-only";
                 stage.held = readOnly;
                 stage.script = "launch\nreport\n";
