@@ -388,6 +388,21 @@ const Case kCases[] = {
             },
     },
     {
+        .name = "AShareLinkInOtherLetters",
+        .program = Program::Game,
+        .expect = Expect::Play,
+        .said = "with a name in other letters in its punycode form, which begins with \"xn--\"",
+        .build =
+            [](Stage& stage) {
+                std::ofstream(stage.save / "settings.toml") << "share_link = \"https://\u4f8b\u3048.jp\"\n";
+            },
+        .check =
+            [](const Stage&, const Outcome& outcome) {
+                EXPECT_THAT(outcome.log,
+                            HasSubstr("settings.toml:1: share_link = \"https://\u4f8b\u3048.jp\" is not a"));
+            },
+    },
+    {
         .name = "EventsThroughALinkToAnotherFile",
         .program = Program::Driver,
         .expect = Expect::Play,
