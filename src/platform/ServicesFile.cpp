@@ -1,7 +1,10 @@
 #include "platform/ServicesFile.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <string>
 #include <utility>
 
@@ -84,6 +87,11 @@ void IsAccount(sqlite3_context* context, int /*count*/, sqlite3_value** values) 
     sqlite3_result_int(context, text && IsAccountName({name, size}) ? 1 : 0);
 }
 
+/// Whether the disk or the permissions keep the place from being written. One that is not there is not read-only.
+bool IsReadOnly(const fs::path& place) {
+    return access(place.c_str(), W_OK) != 0 && (errno == EROFS || errno == EACCES);
+}
+
 /// As the player can find it, from wherever the game was started.
 std::string Where(const fs::path& path) {
     std::error_code unknown;
@@ -141,6 +149,13 @@ Problem ProblemOf(const Failure& failure, const fs::path& folder) {
         case SQLITE_INTERRUPT: return {Fault::TooSlow, file};
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB: return {Fault::Damaged, file};
+        // SQLite does not say which is read-only, the folder, where it makes its journal, or the file; and it opens
+        // a read-only file for reading, so that only the first write fails.
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+            if (IsReadOnly(folder)) return {Fault::ReadOnly, Where(folder)};
+            if (IsReadOnly(folder / kFileName)) return {Fault::ReadOnly, file};
+            return {Fault::Unreachable, file};
         default: return {Fault::Unreachable, file};
     }
 }

@@ -66,7 +66,10 @@ void ReadLink(const Data& table, std::string_view key, std::string& link) {
     const Data* entry = table.Find(key);
     if (!entry) return;
     if (!entry->Text().empty() && !IsWebLink(entry->Text())) {
-        entry->Fail("is not a page on the web: write it as \"https://\" and the address, without spaces");
+        entry->Fail(
+            "is not a page on the web: write \"https://\" or \"http://\" and the address in Latin letters, digits"
+            " and signs, without spaces, with a name in other letters in its punycode form, which begins with "
+            "\"xn--\"");
     }
     link = entry->Text();
 }

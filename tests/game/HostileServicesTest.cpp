@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "Machine.h"
-#include "ReadOnlyFolder.h"
+#include "ReadOnly.h"
 #include "game/screens/CanvasList.h"
 #include "game/services/GPGS.h"
 #include "game/services/ServiceBoard.h"
@@ -64,6 +64,10 @@ struct Hostile {
     std::function<std::string(const fs::path& save)> where;
     std::string fault;
     std::function<void(const fs::path& save)> mend = MoveTheFileAway;
+    /// What is held read-only while the game runs. The mend lets go of it.
+    std::function<fs::path(const fs::path& save)> readOnly;
+    /// Whether the file can still be read, so that the account signs in and only its writes fail.
+    bool signsIn = false;
 };
 
 void PrintTo(const Hostile& hostile, std::ostream* out) {
@@ -136,6 +140,26 @@ const Hostile kHostile[] = {
      .where = [](const fs::path& save) { return (save / "blocked").string(); },
      .fault = "cannot be opened",
      .mend = [](const fs::path& save) { fs::remove(save / "blocked"); }},
+    {.name = "AReadOnlyServicesFolder",
+     .make = [](const fs::path& save) { MakeDatabase(save, kOwnTables); },
+     .where = [](const fs::path& save) { return (save / "services").string(); },
+     .fault = "is read-only",
+     .mend = [](const fs::path&) {},
+     .readOnly = [](const fs::path& save) { return save / "services"; },
+     .signsIn = true},
+    {.name = "AReadOnlyServicesFolderWithoutTheFile",
+     .make = [](const fs::path& save) { fs::create_directories(save / "services"); },
+     .where = [](const fs::path& save) { return (save / "services").string(); },
+     .fault = "is read-only",
+     .mend = [](const fs::path&) {},
+     .readOnly = [](const fs::path& save) { return save / "services"; }},
+    {.name = "AReadOnlyServicesFileInAWritableFolder",
+     .make = [](const fs::path& save) { MakeDatabase(save, kOwnTables); },
+     .where = [](const fs::path& save) { return ServicesFile(save).string(); },
+     .fault = "is read-only",
+     .mend = [](const fs::path&) {},
+     .readOnly = ServicesFile,
+     .signsIn = true},
     {.name = "AnAccountWithAComma",
      .make = [](const fs::path& save) { WriteSettings(save, "account = \"ann,bob\"\n"); },
      .where = [](const fs::path&) { return "\"ann,bob\""; },
@@ -163,7 +187,11 @@ TEST_P(HostileServicesTest, SaysWhatIsWrongAndWhereKeepsAllProgressAndComesBackO
     WriteSettings(save, kGoodSettings);
     hostile.make(save);
     const std::string file = fs::is_regular_file(ServicesFile(save)) ? Contents(ServicesFile(save)) : "";
+    const auto saysWhatIsWrong = AllOf(HasSubstr(hostile.where(save)), HasSubstr(hostile.fault));
     {
+        std::optional<ReadOnly> held;
+        if (hostile.readOnly) held.emplace(hostile.readOnly(save));
+        if (held && held->IsWritable()) GTEST_SKIP() << "this machine cannot make a file or a folder read-only";
         Machine hostage(save);
         Saved::playerGem.Set(50);
         Saved::currentUnlockedCloakNumber.Set(2);
@@ -171,10 +199,13 @@ TEST_P(HostileServicesTest, SaysWhatIsWrongAndWhereKeepsAllProgressAndComesBackO
         const auto start = std::chrono::steady_clock::now();
         hostage.Begin();
         EXPECT_LT(std::chrono::steady_clock::now() - start, kLongestStart);
-        EXPECT_FALSE(GameServices::instance->IsSignedIn());
+        EXPECT_EQ(GameServices::instance->IsSignedIn(), hostile.signsIn);
         EXPECT_EQ(Saved::NoGPGS.Get(), 0) << "nothing keeps the next start from signing in";
-        EXPECT_THAT(Machine::Notice(), AllOf(HasSubstr(hostile.where(save)), HasSubstr(hostile.fault)));
+        if (!hostile.signsIn) {
+            EXPECT_THAT(Machine::Notice(), saysWhatIsWrong) << "at once";
+        }
         hostage.EndAGame(300, 4);
+        EXPECT_THAT(Machine::Notice(), saysWhatIsWrong) << "after a game, whose record and score stay here";
         EXPECT_EQ(engine::Log::ErrorCount(), 0);
     }
     if (!file.empty()) {
@@ -286,7 +317,7 @@ TEST(HostileServices, ProgressThatCannotBeKeptAsideIsNotReplaced) {
         root.Begin();
     }
     Machine renamed(folder, "home", "Root");
-    const ReadOnlyFolder readOnly(folder / "home");
+    const ReadOnly readOnly(folder / "home");
     if (readOnly.IsWritable()) GTEST_SKIP() << "this machine cannot make a folder read-only";
     renamed.Begin();
     EXPECT_FALSE(GameServices::instance->IsSignedIn());

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "CloseWatch.h"
 #include "GameTest.h"
 #include "TemporaryFolder.h"
 #include "drive/Session.h"
@@ -23,7 +24,8 @@ inline ServiceSettings SharedServices(const TemporaryFolder& folder, std::string
 }
 
 /// The game as it starts on one machine, with a save folder of its own, for a player who has seen every hint.
-class Machine : public drive::Session {
+/// The watch outlives the session, so that it sees the whole of its close.
+class Machine : private CloseWatch, public drive::Session {
 public:
     Machine(const TemporaryFolder& folder, const std::string& save, ServiceSettings services)
         : Session({.saveFolder = folder / save, .services = std::move(services)}), analytics_(folder / save) {
@@ -35,6 +37,7 @@ public:
     explicit Machine(const std::filesystem::path& save) : Session({.saveFolder = save}), analytics_(save) {
         SeenItAll();
     }
+    ~Machine() { CloseWatch::Start(); }
 
     /// Up to the title, with the sign-in and what follows it done.
     void Begin() {

@@ -4,7 +4,7 @@
 
 #include "GameTest.h"
 #include "Machine.h"
-#include "ReadOnlyFolder.h"
+#include "ReadOnly.h"
 #include "TemporaryFolder.h"
 #include "engine/system/GameServices.h"
 #include "engine/system/Store.h"
@@ -367,21 +367,21 @@ const BrokenRecord kBrokenRecords[] = {
 INSTANTIATE_TEST_SUITE_P(Records, BrokenRecordTest, testing::ValuesIn(kBrokenRecords),
                          [](const auto& record) { return std::string(record.param.name); });
 
-TEST(Services, AReadOnlyFolderKeepsWhatItHasAndEachFailedSaveIsLogged) {
+TEST(Services, AReadOnlyFolderKeepsWhatItHasAndSaysWhyNothingIsSavedThere) {
     const TemporaryFolder folder;
     {
         Machine home(folder, "home", "ann");
         home.Begin();
         home.EndAGame(900, 6);
     }
-    const ReadOnlyFolder readOnly(folder / "services");
+    const ReadOnly readOnly(folder / "services");
     if (readOnly.IsWritable()) GTEST_SKIP() << "this machine cannot make a folder read-only";
     Machine away(folder, "away", "ann");
     away.Begin();
     EXPECT_EQ(Saved::playerGem.Get(), 6);
     EXPECT_EQ(Machine::Rank(), "1");
     away.EndAGame(1200, 2);
-    EXPECT_EQ(engine::Log::ErrorCount(), 1) << "the record could not be written";
+    EXPECT_EQ(engine::Log::ErrorCount(), 0) << "a folder of the player's, and no fault of the game";
     EXPECT_EQ(Saved::playerGem.Get(), 8);
     EXPECT_EQ(Saved::highestScore.Get(), 1200);
     EXPECT_EQ(Machine::ShownBest(), "1200");

@@ -79,13 +79,16 @@ TEST(DesktopDevice, TakesTheLanguageFromTheMostSpecificVariable) {
 
 // The opener runs programs for some schemes and shows files for others, and the clipboard takes a link as it is.
 TEST(WebLink, OnlyAPlainPageOnTheWebIsALink) {
-    for (const char* link : {"https://example.org/kolvarin?id=1&x=%20", "HTTP://example.org", "http://[::1]:8080/"}) {
+    // A name in other letters is written in its punycode form, as the refusal of one says.
+    for (const char* link : {"https://example.org/kolvarin?id=1&x=%20", "HTTP://example.org", "http://[::1]:8080/",
+                             "https://xn--r8jz45g.jp"}) {
         EXPECT_TRUE(IsWebLink(link)) << link;
     }
     for (const char* text :
          {"", "https://", "example.org", "javascript:alert(1)", "file:///etc/passwd", "market://details?id=kolvarin",
           "mailto:a@b.c", "-x https://example.org", "https://example.org/a b", "https://example.org\n--and-more",
-          "https://example.org\x1b[2J", "https://example.org\x7f", "https://example.org/\xc2\x9b", "/etc/passwd"}) {
+          "https://example.org\x1b[2J", "https://example.org\x7f", "https://example.org/\xc2\x9b", "/etc/passwd",
+          "https://\u4f8b\u3048.jp"}) {
         EXPECT_FALSE(IsWebLink(text)) << text;
     }
 }

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <thread>
 
-#include "ReadOnlyFolder.h"
+#include "ReadOnly.h"
 #include "TemporaryFolder.h"
 #include "engine/system/Log.h"
 #include "engine/system/Mailbox.h"
@@ -174,7 +174,7 @@ TEST(GameServices, AReadOnlyFolderStillSignsInAndReadsButWritesNothing) {
         ASSERT_EQ(ann.Commit("5,1,2"), Status::Success);
         ann.Report(900);
     }
-    const ReadOnlyFolder readOnly(folder / "services");
+    const ReadOnly readOnly(folder / "services");
     if (readOnly.IsWritable()) GTEST_SKIP() << "this machine cannot make a folder read-only";
 
     Account ann(folder / "services", "ann");

@@ -19,7 +19,7 @@
 #include <sstream>
 #include <thread>
 
-#include "ReadOnlyFolder.h"
+#include "ReadOnly.h"
 #include "TemporaryFolder.h"
 #include "platform/SaveFile.h"
 
@@ -388,6 +388,21 @@ const Case kCases[] = {
             },
     },
     {
+        .name = "AShareLinkInOtherLetters",
+        .program = Program::Game,
+        .expect = Expect::Play,
+        .said = "with a name in other letters in its punycode form, which begins with \"xn--\"",
+        .build =
+            [](Stage& stage) {
+                std::ofstream(stage.save / "settings.toml") << "share_link = \"https://\u4f8b\u3048.jp\"\n";
+            },
+        .check =
+            [](const Stage&, const Outcome& outcome) {
+                EXPECT_THAT(outcome.log,
+                            HasSubstr("settings.toml:1: share_link = \"https://\u4f8b\u3048.jp\" is not a"));
+            },
+    },
+    {
         .name = "EventsThroughALinkToAnotherFile",
         .program = Program::Driver,
         .expect = Expect::Play,
@@ -477,7 +492,7 @@ const Case kCases[] = {
             [](Stage& stage) {
                 LeaveInTheLog(stage.save, "UPDATE store SET value = 77 WHERE key = 'playerGem'");
                 fs::remove(stage.save / "save.db-shm");
-                const auto readOnly = std::make_shared<ReadOnlyFolder>(stage.save);
+                const auto readOnly = std::make_shared<ReadOnly>(stage.save);
                 if (readOnly->IsWritable()) stage.skip = "this machine cannot make a folder read-only";
                 stage.held = readOnly;
                 stage.script = "launch\nreport\n";

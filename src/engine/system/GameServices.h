@@ -47,6 +47,8 @@ public:
         Account,
         /// `where`, a folder or a file, cannot be opened.
         Unreachable,
+        /// `where`, a folder or a file, cannot be written, so the progress stays in the save alone.
+        ReadOnly,
         Damaged,
         /// `where` is a file of another program.
         Foreign,

@@ -141,8 +141,9 @@ void GPGS::SavedGameOpened(bool saving, Status status, const GameServices::Snaps
                             [](Status written) { instance->SavedGameWritten(written); });
 }
 
-void GPGS::SavedGameWritten(Status status) {
-    if (status != Status::Success) Log::Error("The progress could not be saved to the game's services.");
+// A write that failed is the services' to say: they log why, and the title names it. The save keeps the progress.
+void GPGS::SavedGameWritten(Status /*status*/) {
+    ServicesNotice::instance->Refresh();
 }
 
 void GPGS::SavedGameLoaded(Status status, const GameServices::Bytes& bytes) {

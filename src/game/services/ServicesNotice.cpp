@@ -23,6 +23,9 @@ constexpr std::string_view kAccount =
     "letters, without commas.";
 constexpr std::string_view kUnreachable =
     "The game's services are off, as {0} cannot be opened: name another services_folder in settings.toml.";
+constexpr std::string_view kReadOnly =
+    "{0} is read-only, so progress stays on this machine: make it writable, or name another services_folder in "
+    "settings.toml.";
 constexpr std::string_view kDamaged =
     "The game's services are off, as {0} is damaged: move it away, and the game makes a new one.";
 constexpr std::string_view kForeign =
@@ -66,6 +69,7 @@ std::string SentenceFor(const GameServices::Problem& problem, bool signedIn) {
         case Fault::Settings: return Translated(kSettings);
         case Fault::Account: return Translated(kAccount, Shown(problem.where, kLongestShownName));
         case Fault::Unreachable: return Translated(kUnreachable, file);
+        case Fault::ReadOnly: return Translated(kReadOnly, file);
         case Fault::Damaged: return Translated(kDamaged, file);
         case Fault::Foreign: return Translated(kForeign, file);
         case Fault::TooSlow: return Translated(kTooSlow, file);
