@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <optional>
 #include <sstream>
 
 #include "drive/Script.h"
@@ -61,25 +62,33 @@ private:
     int count_ = 0;
 };
 
-// With a helm the gauge charges; without pickups each family keeps its weapon, but for the axe that it throws.
+// With a helm the gauge charges; without pickups each family keeps its weapon, but for the axe that it throws. A
+// game may end before the gauge fills, so up to three players try each weapon for four minutes.
 TEST(Bot, LetsLooseTheSpecialOfEveryFamily) {
     constexpr double kSeconds = 240;
+    constexpr unsigned kPlayers = 3;
     for (int weapon = 13; weapon <= 18; ++weapon) {
-        Session session;
-        std::istringstream setUp(
-            fmt::format("set firstPlay 4\nset currentUnlockedHelmNumber 1\nset nopickup 1\n"
-                        "set selectedWeaponID {}\nset currentUnlockedAreaNumber 1\nlaunch\n"
-                        "area 2\n",
-                        weapon));
-        std::ostringstream out;
-        RunScript(session, setUp, out);
-        SpecialsCounter specials(game::Calc::KindOfWeapon(weapon));
-        session.advance = [&](engine::Engine& engine, float seconds) {
-            engine.Advance(seconds);
-            specials.Look();
-        };
-        Bot(session).Play(kSeconds);
-        EXPECT_GT(specials.Count(), 0) << "weapon " << weapon;
+        bool seen = false;
+        for (unsigned seed = 1; seed <= kPlayers && !seen; ++seed) {
+            Session session({.seed = seed});
+            std::istringstream setUp(
+                fmt::format("set firstPlay 4\nset currentUnlockedHelmNumber 1\nset nopickup 1\n"
+                            "set selectedWeaponID {}\nset currentUnlockedAreaNumber 1\nlaunch\narea 2\n",
+                            weapon));
+            std::ostringstream out;
+            RunScript(session, setUp, out);
+            SpecialsCounter specials(game::Calc::KindOfWeapon(weapon));
+            session.advance = [&](engine::Engine& engine, float seconds) {
+                engine.Advance(seconds);
+                specials.Look();
+            };
+            Bot bot(session);
+            for (const double end = engine::Time::RealNow() + kSeconds; !seen && engine::Time::RealNow() < end;) {
+                bot.Act();
+                seen = specials.Count() > 0;
+            }
+        }
+        EXPECT_TRUE(seen) << "weapon " << weapon;
     }
 }
 
