@@ -1,5 +1,7 @@
 #include "drive/bot/Tactics.h"
 
+#include <limits>
+
 namespace drive {
 namespace {
 
@@ -24,6 +26,7 @@ constexpr float kRingReach = 20;
 // The hammer flies 0.6 s at 50 units a second before it turns back.
 constexpr float kHammerReach = 30;
 constexpr float kTrapReach = 12;
+constexpr int kAnyRisk = std::numeric_limits<int>::max();
 
 /// How many dangers will pass through a body that stands at a point from the time of the touch on.
 int RiskAt(const Sight& sight, Vec2 chest) {
@@ -57,13 +60,19 @@ Vec2 StanceFor(const Sight& sight, Vec2 hero, Vec2 foe) {
 /// The nearest enemy who can be struck from a place that no more than `risk` dangers will pass through.
 std::optional<Move> Strike(const Sight& sight, Vec2 hero, const std::optional<Move>& last, int risk) {
     std::optional<Move> best;
+    bool bestDealtWith = false;
     for (const auto& foe : sight.foes) {
         const Vec2 point = WhereItWillBe(foe);
-        // The last touch has most likely felled a weak one already.
+        if (!sight.view.Contains(point) || RiskAt(sight, StanceFor(sight, hero, point)) > risk) continue;
+        // The last touch has most likely felled a weak one already, but while nobody else is in reach he taps him
+        // again, since a strike that finds nobody costs no more than a pause.
         const bool dealtWith = !foe.strong && last && last->target == foe.slot;
-        if (dealtWith || !sight.view.Contains(point) || RiskAt(sight, StanceFor(sight, hero, point)) > risk) continue;
-        if (!best || Distance(hero, point) < Distance(hero, best->point))
+        const bool nearer = !best || Distance(hero, point) < Distance(hero, best->point);
+        if (best && dealtWith && !bestDealtWith) continue;
+        if (!best || (bestDealtWith && !dealtWith) || nearer) {
             best = Move{Move::Kind::Strike, point, foe.slot};
+            bestDealtWith = dealtWith;
+        }
     }
     return best;
 }
@@ -171,8 +180,9 @@ std::optional<Move> ChooseMove(const Sight& sight, const std::optional<Move>& la
     if (last && last->kind == Move::Kind::Strike) hero = StanceFor(sight, hero, last->point);
 
     const std::optional<Move> strike = Strike(sight, hero, last, 0);
-    // One who has been kept from striking for long enough takes a blow to land his own.
-    const auto bold = [&] { return impatient ? Strike(sight, hero, last, 1) : std::nullopt; };
+    // One who has been kept from striking for long enough takes what blows come to land his own: dodging for ever
+    // does not keep him from being hit either.
+    const auto bold = [&] { return impatient ? Strike(sight, hero, last, kAnyRisk) : std::nullopt; };
     if (RiskAt(sight, hero) > 0) return strike ? strike : bold().value_or(Dodge(sight));
     // A gauge that is filling drains as soon as he stops striking, so the prizes wait while it does.
     const bool charging = sight.charge > 0 && !sight.charged && strike;
