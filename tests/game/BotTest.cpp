@@ -63,32 +63,30 @@ private:
 };
 
 // With a helm the gauge charges; without pickups each family keeps its weapon, but for the axe that it throws. A
-// game may end before the gauge fills, so up to three players try each weapon for four minutes.
-TEST(Bot, LetsLooseTheSpecialOfEveryFamily) {
+// player who strikes about as fast as the bot and swipes when his weapon glows lets loose ten or more specials in
+// four minutes of the second area; the bot, who also dies there with no armour but the helm, must manage half.
+TEST(Bot, LetsLooseTheSpecialOfEveryFamilyAsAPlayerWould) {
     constexpr double kSeconds = 240;
-    constexpr unsigned kPlayers = 3;
+    constexpr int kFewestSpecials = 5;
     for (int weapon = 13; weapon <= 18; ++weapon) {
-        bool seen = false;
-        for (unsigned seed = 1; seed <= kPlayers && !seen; ++seed) {
-            Session session({.seed = seed});
-            std::istringstream setUp(
-                fmt::format("set firstPlay 4\nset currentUnlockedHelmNumber 1\nset nopickup 1\n"
-                            "set selectedWeaponID {}\nset currentUnlockedAreaNumber 1\nlaunch\narea 2\n",
-                            weapon));
-            std::ostringstream out;
-            RunScript(session, setUp, out);
-            SpecialsCounter specials(game::Calc::KindOfWeapon(weapon));
-            session.advance = [&](engine::Engine& engine, float seconds) {
-                engine.Advance(seconds);
-                specials.Look();
-            };
-            Bot bot(session);
-            for (const double end = engine::Time::RealNow() + kSeconds; !seen && engine::Time::RealNow() < end;) {
-                bot.Act();
-                seen = specials.Count() > 0;
-            }
+        Session session({.seed = 1});
+        std::istringstream setUp(
+            fmt::format("set firstPlay 4\nset currentUnlockedHelmNumber 1\nset nopickup 1\n"
+                        "set selectedWeaponID {}\nset currentUnlockedAreaNumber 1\nlaunch\narea 2\n",
+                        weapon));
+        std::ostringstream out;
+        RunScript(session, setUp, out);
+        SpecialsCounter specials(game::Calc::KindOfWeapon(weapon));
+        session.advance = [&](engine::Engine& engine, float seconds) {
+            engine.Advance(seconds);
+            specials.Look();
+        };
+        Bot bot(session);
+        for (const double end = engine::Time::RealNow() + kSeconds;
+             specials.Count() < kFewestSpecials && engine::Time::RealNow() < end;) {
+            bot.Act();
         }
-        EXPECT_TRUE(seen) << "weapon " << weapon;
+        EXPECT_GE(specials.Count(), kFewestSpecials) << "weapon " << weapon;
     }
 }
 

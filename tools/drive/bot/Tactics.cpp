@@ -1,7 +1,5 @@
 #include "drive/bot/Tactics.h"
 
-#include <limits>
-
 namespace drive {
 namespace {
 
@@ -26,7 +24,9 @@ constexpr float kRingReach = 20;
 // The hammer flies 0.6 s at 50 units a second before it turns back.
 constexpr float kHammerReach = 30;
 constexpr float kTrapReach = 12;
-constexpr int kAnyRisk = std::numeric_limits<int>::max();
+// Less than this is soon charged again.
+constexpr float kChargeWorthHolding = 0.4f;
+constexpr int kMostRiskTaken = 2;
 
 /// How many dangers will pass through a body that stands at a point from the time of the touch on.
 int RiskAt(const Sight& sight, Vec2 chest) {
@@ -75,6 +75,13 @@ std::optional<Move> Strike(const Sight& sight, Vec2 hero, const std::optional<Mo
         }
     }
     return best;
+}
+
+std::optional<Move> LeastRiskyStrike(const Sight& sight, Vec2 hero, const std::optional<Move>& last) {
+    for (int risk = 1; risk <= kMostRiskTaken; ++risk) {
+        if (auto move = Strike(sight, hero, last, risk)) return move;
+    }
+    return std::nullopt;
 }
 
 /// The safest open spot: low, roomy, and away from the edges, where enemies appear.
@@ -167,6 +174,18 @@ std::optional<Move> PlainSwipe(const Sight& sight, Vec2 hero) {
     }
 }
 
+/// The gauge does not drain during a blow, so with nobody in reach he swipes the air toward the nearest enemy, or
+/// along the floor toward the middle of the view, rather than let a half-full gauge run out.
+std::optional<Move> HoldTheCharge(const Sight& sight, Vec2 hero) {
+    if (sight.family == WeaponFamily::Bow || sight.family == WeaponFamily::Staff) return std::nullopt;
+    const auto nearest = std::ranges::min_element(
+        sight.foes, {}, [&](const Sight::Foe& foe) { return Distance(WhereItWillBe(foe), hero); });
+    const Vec2 toward =
+        nearest != sight.foes.end() ? WhereItWillBe(*nearest) - hero : Vec2{sight.view.Centre().x - hero.x, 0};
+    if (toward.x == 0 && toward.y == 0) return Move{Move::Kind::Swipe, {1, 0}};
+    return Move{Move::Kind::Swipe, toward.Normalized()};
+}
+
 std::optional<Move> Swipe(const Sight& sight, Vec2 hero) {
     return sight.charged ? Special(sight, hero) : PlainSwipe(sight, hero);
 }
@@ -182,13 +201,15 @@ std::optional<Move> ChooseMove(const Sight& sight, const std::optional<Move>& la
     const std::optional<Move> strike = Strike(sight, hero, last, 0);
     // One who has been kept from striking for long enough takes what blows come to land his own: dodging for ever
     // does not keep him from being hit either.
-    const auto bold = [&] { return impatient ? Strike(sight, hero, last, kAnyRisk) : std::nullopt; };
+    const auto bold = [&] { return impatient ? LeastRiskyStrike(sight, hero, last) : std::nullopt; };
     if (RiskAt(sight, hero) > 0) return strike ? strike : bold().value_or(Dodge(sight));
     // A gauge that is filling drains as soon as he stops striking, so the prizes wait while it does.
     const bool charging = sight.charge > 0 && !sight.charged && strike;
     if (const auto move = Collect(sight); move && !charging && Distance(move->point, hero) > 1) return move;
     if (const auto move = Swipe(sight, hero); move && (!last || last->kind != Move::Kind::Swipe)) return move;
-    return strike ? strike : bold();
+    if (strike) return strike;
+    if (const auto move = bold()) return move;
+    return sight.charge >= kChargeWorthHolding && !sight.charged ? HoldTheCharge(sight, hero) : std::nullopt;
 }
 
 }  // namespace drive
