@@ -1,5 +1,7 @@
 #include "drive/bot/Tactics.h"
 
+#include <utility>
+
 namespace drive {
 namespace {
 
@@ -57,26 +59,25 @@ Vec2 StanceFor(const Sight& sight, Vec2 hero, Vec2 foe) {
     return {foe.x + std::copysign(sight.reach.x + 1, hero.x - foe.x), foe.y};
 }
 
-/// The nearest enemy who can be struck from a place that no more than `risk` dangers will pass through.
+/// The nearest enemy who can be struck from a place that no more than `risk` dangers will pass through. The last
+/// touch has most likely felled a weak one already, so he comes last; but while nobody else is in reach he is tapped
+/// again, since a strike that finds nobody costs no more than a pause.
 std::optional<Move> Strike(const Sight& sight, Vec2 hero, const std::optional<Move>& last, int risk) {
     std::optional<Move> best;
-    bool bestDealtWith = false;
+    std::pair<bool, float> bestRank;
     for (const auto& foe : sight.foes) {
         const Vec2 point = WhereItWillBe(foe);
         if (!sight.view.Contains(point) || RiskAt(sight, StanceFor(sight, hero, point)) > risk) continue;
-        // The last touch has most likely felled a weak one already, but while nobody else is in reach he taps him
-        // again, since a strike that finds nobody costs no more than a pause.
         const bool dealtWith = !foe.strong && last && last->target == foe.slot;
-        const bool nearer = !best || Distance(hero, point) < Distance(hero, best->point);
-        if (best && dealtWith && !bestDealtWith) continue;
-        if (!best || (bestDealtWith && !dealtWith) || nearer) {
-            best = Move{Move::Kind::Strike, point, foe.slot};
-            bestDealtWith = dealtWith;
-        }
+        const std::pair rank{dealtWith, Distance(hero, point)};
+        if (best && rank >= bestRank) continue;
+        best = Move{Move::Kind::Strike, point, foe.slot};
+        bestRank = rank;
     }
     return best;
 }
 
+/// A strike through as few dangers as he can, but no more than a couple of blows.
 std::optional<Move> LeastRiskyStrike(const Sight& sight, Vec2 hero, const std::optional<Move>& last) {
     for (int risk = 1; risk <= kMostRiskTaken; ++risk) {
         if (auto move = Strike(sight, hero, last, risk)) return move;
@@ -175,7 +176,8 @@ std::optional<Move> PlainSwipe(const Sight& sight, Vec2 hero) {
 }
 
 /// The gauge does not drain during a blow, so with nobody in reach he swipes the air toward the nearest enemy, or
-/// along the floor toward the middle of the view, rather than let a half-full gauge run out.
+/// along the floor toward the middle of the view, rather than let a half-full gauge run out. The bow's and the
+/// staff's swipes lay a trap or cast a ball instead, which he keeps for enemies.
 std::optional<Move> HoldTheCharge(const Sight& sight, Vec2 hero) {
     if (sight.family == WeaponFamily::Bow || sight.family == WeaponFamily::Staff) return std::nullopt;
     const auto nearest = std::ranges::min_element(
@@ -199,7 +201,7 @@ std::optional<Move> ChooseMove(const Sight& sight, const std::optional<Move>& la
     if (last && last->kind == Move::Kind::Strike) hero = StanceFor(sight, hero, last->point);
 
     const std::optional<Move> strike = Strike(sight, hero, last, 0);
-    // One who has been kept from striking for long enough takes what blows come to land his own: dodging for ever
+    // One who has been kept from striking for long enough takes a blow or two to land his own: dodging for ever
     // does not keep him from being hit either.
     const auto bold = [&] { return impatient ? LeastRiskyStrike(sight, hero, last) : std::nullopt; };
     if (RiskAt(sight, hero) > 0) return strike ? strike : bold().value_or(Dodge(sight));
