@@ -2,7 +2,6 @@
 
 #include "engine/draw/Camera.h"
 #include "engine/ui/Interface.h"
-#include "game/attacks/Bomb.h"
 #include "game/core/Pool.h"
 #include "game/enemies/TypeOfEnemy.h"
 #include "game/fighters/WeaponAbility.h"
@@ -55,9 +54,6 @@ void NoticeAllUnder(Sight& sight, const GameObject& object) {
     for (const auto& component : object.Components()) {
         if (!component->IsLive()) continue;
         if (const auto* collider = dynamic_cast<const Collider*>(component.get())) NoticeCollider(sight, *collider);
-        // A lit bomb shows its reach only for its last second, but anyone who sees one knows what it will do.
-        if (const auto* bomb = dynamic_cast<const Bomb*>(component.get()))
-            NoticeDanger(sight, object, Rect::Around(object.Position(), Vec2{2, 2} * bomb->expolosionRange));
         const auto* picture = dynamic_cast<const SpriteRenderer*>(component.get());
         if (picture && picture->sortingLayer == SortingLayers::Warnings && picture->sprite &&
             picture->ShownColor().a > kFaintestWarning && !IsHerosOwn(object)) {
