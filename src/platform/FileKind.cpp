@@ -28,6 +28,19 @@ std::optional<std::string_view> NotAFile(const std::filesystem::path& path) {
     return std::nullopt;
 }
 
+bool IsTaken(const std::filesystem::path& path) {
+    std::error_code unreachable;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, unreachable));
+}
+
+std::optional<NotAFilePart> DatabasePartNotAFile(const std::filesystem::path& database) {
+    for (const char* ending : {"", "-wal", "-shm", "-journal"}) {
+        std::filesystem::path part = database.string() + ending;
+        if (const auto kind = NotAFile(part)) return NotAFilePart{std::move(part), *kind};
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string_view> NotAFile(int descriptor) {
     struct stat status {};
     if (fstat(descriptor, &status) != 0) return "a special file";

@@ -14,4 +14,17 @@ std::optional<std::string_view> NotAFile(const std::filesystem::path& path);
 /// The same for a file that is open.
 std::optional<std::string_view> NotAFile(int descriptor);
 
+/// Whether anything at all stands at `path`, a link to nothing included.
+bool IsTaken(const std::filesystem::path& path);
+
+/// A part of a database that is there but is not a plain file.
+struct NotAFilePart {
+    std::filesystem::path path;
+    std::string_view kind;
+};
+
+/// The first of a database's file and the logs that SQLite opens beside it that is not a plain file. SQLite would
+/// wait for ever on a pipe among them, and no time limit cuts an open short.
+std::optional<NotAFilePart> DatabasePartNotAFile(const std::filesystem::path& database);
+
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/SaveAside.h"
 
+#include "platform/FileKind.h"
+
 #include <fmt/core.h>
 #include <sys/stat.h>
 
@@ -17,11 +19,6 @@ constexpr const char* kLogEndings[] = {"-wal", "-journal", "-shm"};
 /// The index is made again from the log, so it is never worth keeping on its own.
 constexpr std::string_view kIndexEnding = "-shm";
 
-bool Exists(const fs::path& file) {
-    std::error_code unreachable;
-    return fs::exists(fs::symlink_status(file, unreachable));
-}
-
 bool SameFile(const fs::path& one, const fs::path& other) {
     std::error_code unreachable;
     return fs::equivalent(one, other, unreachable);
@@ -36,10 +33,10 @@ fs::path WithEnding(const fs::path& file, std::string_view ending) {
 fs::path UnusedNameFor(const fs::path& file) {
     for (int number = 1;; ++number) {
         const fs::path aside = file.parent_path() / fmt::format("unreadable-{}.db", number);
-        bool taken = Exists(aside);
+        bool taken = IsTaken(aside);
         for (const std::string_view ending : kLogEndings) {
             const fs::path log = WithEnding(aside, ending);
-            taken = taken || (Exists(log) && !SameFile(log, WithEnding(file, ending)));
+            taken = taken || (IsTaken(log) && !SameFile(log, WithEnding(file, ending)));
         }
         if (!taken) return aside;
     }
@@ -66,7 +63,7 @@ std::optional<fs::path> MovedWithout(const fs::path& file, std::string_view endi
     for (const auto& entry : fs::directory_iterator(file.parent_path(), unreadable)) {
         const std::string name = entry.path().filename().string();
         struct stat status {};
-        if (!name.starts_with("unreadable-") || !name.ends_with(".db") || Exists(WithEnding(entry.path(), ending)) ||
+        if (!name.starts_with("unreadable-") || !name.ends_with(".db") || IsTaken(WithEnding(entry.path(), ending)) ||
             stat(entry.path().c_str(), &status) != 0) {
             continue;
         }
@@ -89,9 +86,9 @@ fs::path MoveAside(const fs::path& file) {
     std::vector<std::string_view> unlinked;
     for (const std::string_view ending : kLogEndings) {
         const fs::path log = WithEnding(file, ending);
-        if (!Exists(log)) continue;
+        if (!IsTaken(log)) continue;
         std::error_code noLinks;
-        if (!Exists(WithEnding(aside, ending))) fs::create_hard_link(log, WithEnding(aside, ending), noLinks);
+        if (!IsTaken(WithEnding(aside, ending))) fs::create_hard_link(log, WithEnding(aside, ending), noLinks);
         (noLinks ? unlinked : linked).push_back(ending);
     }
     try {
@@ -114,7 +111,7 @@ std::optional<fs::path> FinishMovingAside(const fs::path& file) {
     std::optional<fs::path> kept;
     for (const std::string_view ending : kLogEndings) {
         const fs::path log = WithEnding(file, ending);
-        if (!Exists(log)) continue;
+        if (!IsTaken(log)) continue;
         std::error_code error;
         if (fs::hard_link_count(log, error) > 1) {
             // The save was moved with this log, whose old name only is left.

@@ -15,16 +15,11 @@ namespace {
 namespace fs = std::filesystem;
 using engine::Store;
 
-bool Exists(const fs::path& file) {
-    std::error_code unreachable;
-    return fs::exists(fs::symlink_status(file, unreachable));
-}
-
 /// The first `previous-account-N.db` that is free.
 fs::path UnusedCopyNameIn(const fs::path& folder) {
     for (int number = 1;; ++number) {
         fs::path name = folder / fmt::format("previous-account-{}.db", number);
-        if (!Exists(name)) return name;
+        if (!IsTaken(name)) return name;
     }
 }
 
@@ -37,19 +32,16 @@ SaveFile::SaveFile(const fs::path& folder, std::vector<std::string> keys)
     }
     // SQLite would wait for ever on a pipe, and could never write into a folder: no game is begun that cannot be
     // saved, and nothing of the player's is moved.
-    for (const char* ending : {"", "-wal", "-shm", "-journal"}) {
-        const fs::path part = file_.string() + ending;
-        if (const auto kind = NotAFile(part)) {
-            throw std::runtime_error(
-                fmt::format("{} is {} and not a file, so the game cannot keep its save there. Move it away, then "
-                            "start again.",
-                            part.string(), *kind));
-        }
+    if (const auto part = DatabasePartNotAFile(file_)) {
+        throw std::runtime_error(
+            fmt::format("{} is {} and not a file, so the game cannot keep its save there. Move it away, then "
+                        "start again.",
+                        part->path.string(), part->kind));
     }
 }
 
 Store::Values SaveFile::Load() {
-    if (!Exists(file_)) {
+    if (!IsTaken(file_)) {
         if (const auto kept = FinishMovingAside(file_)) {
             ReportProblem(
                 fmt::format("The save could not be read when the game last stopped, so a new one begins. "
@@ -123,7 +115,7 @@ std::optional<std::string> SaveFile::KeepCopy(const Store::Values& values) {
 
 void SaveFile::OpenForWriting() {
     if (lock_.Take(folder_) != FolderLock::Outcome::Held) throw std::runtime_error("its folder cannot be used");
-    if (!fileIsOurs_ && Exists(file_)) throw std::runtime_error("another save is in the way");
+    if (!fileIsOurs_ && IsTaken(file_)) throw std::runtime_error("another save is in the way");
     fileIsOurs_ = true;
     database_.emplace(file_);
 }

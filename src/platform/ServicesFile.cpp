@@ -115,12 +115,10 @@ Connection Open(const fs::path& folder, ServicesWorker& worker) {
     fs::create_directories(folder, error);
     if (!fs::is_directory(folder, error)) throw Refused({Fault::Unreachable, Where(folder)}, "no folder");
     // Anything but a file, such as a pipe, could keep the worker waiting for good, and the game from closing, as
-    // it waits for the worker. SQLite opens the logs beside the file too, and no time limit cuts an open short.
+    // it waits for the worker.
     const fs::path file = folder / kFileName;
-    for (const char* ending : {"", "-journal", "-wal", "-shm"}) {
-        const fs::path part = file.string() + ending;
-        if (NotAFile(part)) throw Refused({Fault::Unreachable, Where(part)}, "not a file");
-    }
+    if (const auto part = DatabasePartNotAFile(file))
+        throw Refused({Fault::Unreachable, Where(part->path)}, "not a file");
 
     Connection connection = Connect(file, "mode=rwc");
     sqlite3_busy_timeout(connection.get(), kBusyMilliseconds);

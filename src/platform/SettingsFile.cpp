@@ -148,8 +148,7 @@ SettingsRead ReadSettings(const std::optional<fs::path>& saveFolder) {
     if (!saveFolder) return read;
 
     const fs::path file = *saveFolder / kFileName;
-    std::error_code missing;
-    if (!fs::exists(fs::symlink_status(file, missing))) return read;
+    if (!IsTaken(file)) return read;
 
     try {
         ServiceSettings values = read.values;
