@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/ui/Utf8.h"
 #include "platform/FileKind.h"
 
 namespace platform::ServicesFile {
@@ -105,9 +106,9 @@ Refused::Refused(Problem problem, const char* reason) : std::runtime_error(reaso
 
 // Counted in letters, as the player is told, and not in bytes: a name in Korean or Japanese takes three a letter.
 bool IsAccountName(std::string_view name) {
-    const auto letters = std::ranges::count_if(name, [](unsigned char byte) { return (byte & 0xC0) != 0x80; });
+    const auto letters = std::ranges::count_if(name, engine::BeginsACharacter);
     return !name.empty() && std::cmp_less_equal(letters, kLongestAccount) &&
-           std::ranges::none_of(name, [](unsigned char byte) { return byte < ' ' || byte == ',' || byte == 0x7F; });
+           std::ranges::none_of(name, [](char byte) { return engine::IsControl(byte) || byte == ','; });
 }
 
 Connection Open(const fs::path& folder, ServicesWorker& worker) {

@@ -1,5 +1,7 @@
 #include "engine/data/Data.h"
 
+#include "engine/ui/Utf8.h"
+
 #include <fmt/core.h>
 #include <toml++/toml.h>
 
@@ -142,8 +144,8 @@ namespace {
 std::string Printable(std::string_view text) {
     std::string shown;
     for (const char letter : text) {
-        const bool control = static_cast<unsigned char>(letter) < 0x20 || letter == 0x7F;
-        shown += control ? fmt::format("\\x{:02x}", static_cast<unsigned char>(letter)) : std::string(1, letter);
+        shown +=
+            IsControl(letter) ? fmt::format("\\x{:02x}", static_cast<unsigned char>(letter)) : std::string(1, letter);
     }
     return shown;
 }

@@ -6,6 +6,16 @@
 
 namespace engine {
 
+/// Whether the byte begins a character of a UTF-8 text, rather than going on with one: what counts the letters.
+constexpr bool BeginsACharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
+/// Whether the byte is a control character, which no text shows and a terminal may act on.
+constexpr bool IsControl(char byte) {
+    return static_cast<unsigned char>(byte) < 0x20 || byte == 0x7F;
+}
+
 /// Takes the first character off a UTF-8 text that is not empty.
 inline char32_t TakeCharacter(std::string_view& text) {
     const auto lead = static_cast<unsigned char>(text.front());

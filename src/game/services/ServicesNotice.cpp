@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/ui/Utf8.h"
 #include "game/screens/CanvasList.h"
 #include "game/screens/LanguageData.h"
 #include "game/services/Reachability.h"
@@ -47,10 +48,8 @@ std::string Shown(std::string_view text, std::size_t longest) {
     std::string shown;
     std::size_t letters = 0;
     for (const char byte : text) {
-        const bool startsALetter = (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-        if (startsALetter && letters++ == longest) return shown + "...";
-        const bool control = static_cast<unsigned char>(byte) < ' ' || byte == 0x7F;
-        shown += control ? '?' : byte;
+        if (engine::BeginsACharacter(byte) && letters++ == longest) return shown + "...";
+        shown += engine::IsControl(byte) ? '?' : byte;
     }
     return shown;
 }
