@@ -11,12 +11,18 @@ constexpr Vec2 kBodyAndMargin{4, 5};
 constexpr float kForesight = 0.5f;
 constexpr int kForesightSteps = 6;
 constexpr float kChestHeight = 2;
+// Four times the world's.
+constexpr float kHisGravity = 4 * 9.81f;
 // A tap this near to an enemy is taken for a strike.
 constexpr float kTapRadius = 5.5f;
 constexpr float kEdgeMargin = 4;
 constexpr float kRefugeSpacing = 5;
 constexpr float kRefugeHeights[] = {2, 9, 14};
+// How far a dash carries him: 100 units a second for a sixth of a second. The spear's spin flies faster and for
+// longer, bouncing off the edges; its first stretch is as far as he can foresee it.
 constexpr float kSwipeLength = 16;
+constexpr float kSpinLength = 30;
+constexpr int kDashSteps = 4;
 constexpr float kSwipeBand = 3;
 constexpr int kCrowd = 4;
 // A ball flies 8 units a second for 3 s.
@@ -30,12 +36,20 @@ constexpr float kTrapReach = 12;
 constexpr float kChargeWorthHolding = 0.4f;
 constexpr int kMostRiskTaken = 2;
 
-/// How many dangers will pass through a body that stands at a point from the time of the touch on.
+/// Where a body put at a point has fallen to after some seconds: nobody stays up in the air.
+Vec2 Fallen(Vec2 chest, float seconds) {
+    const float drop = kHisGravity * seconds * seconds / 2;
+    return {chest.x, std::max(chest.y - drop, std::min(chest.y, kChestHeight))};
+}
+
+/// How many dangers will pass through a body that is put at a point, and falls from there, from the time of the
+/// touch on.
 int RiskAt(const Sight& sight, Vec2 chest) {
-    const Rect body = Rect::Around(chest, kBodyAndMargin);
     return static_cast<int>(std::ranges::count_if(sight.dangers, [&](const Sight::Danger& danger) {
         for (int step = 0; step <= kForesightSteps; ++step) {
-            const Vec2 travel = danger.velocity * (kReactionSeconds + kForesight * step / kForesightSteps);
+            const float after = kForesight * step / kForesightSteps;
+            const Vec2 travel = danger.velocity * (kReactionSeconds + after);
+            const Rect body = Rect::Around(Fallen(chest, after), kBodyAndMargin);
             if (body.Overlaps({danger.area.min + travel, danger.area.max + travel})) return true;
         }
         return false;
@@ -59,6 +73,17 @@ Vec2 StanceFor(const Sight& sight, Vec2 hero, Vec2 foe) {
     return {foe.x + std::copysign(sight.reach.x + 1, hero.x - foe.x), foe.y};
 }
 
+/// A tap that misses, since the enemy moved meanwhile, leaps him to the tapped point instead.
+int RiskOfStrike(const Sight& sight, Vec2 hero, Vec2 foe) {
+    return std::max(RiskAt(sight, StanceFor(sight, hero, foe)), RiskAt(sight, foe));
+}
+
+/// Where he is carried meanwhile by the way he moves, a fall above all, unless a touch has just put him somewhere.
+Vec2 Drifted(const Sight& sight, Vec2 hero) {
+    if (hero != sight.hero.position) return hero;
+    return WhereItWillBe(sight.hero);
+}
+
 /// The nearest enemy who can be struck from a place that no more than `risk` dangers will pass through. The last
 /// touch has most likely felled a weak one already, so he comes last; but while nobody else is in reach he is tapped
 /// again, since a strike that finds nobody costs no more than a pause.
@@ -67,7 +92,7 @@ std::optional<Move> Strike(const Sight& sight, Vec2 hero, const std::optional<Mo
     std::pair<bool, float> bestRank;
     for (const auto& foe : sight.foes) {
         const Vec2 point = WhereItWillBe(foe);
-        if (!sight.view.Contains(point) || RiskAt(sight, StanceFor(sight, hero, point)) > risk) continue;
+        if (!sight.view.Contains(point) || RiskOfStrike(sight, hero, point) > risk) continue;
         const bool dealtWith = !foe.strong && last && last->target == foe.slot;
         const std::pair rank{dealtWith, Distance(hero, point)};
         if (best && rank >= bestRank) continue;
@@ -175,6 +200,27 @@ std::optional<Move> PlainSwipe(const Sight& sight, Vec2 hero) {
     }
 }
 
+/// Whether the swipe carries him along its way: an uncharged blow of a melee weapon is a dash, and so are the sword's
+/// charged dash and the spear's spin. The bow, the staff and the thrown axe and hammer leave him where he stands.
+bool Dashes(const Sight& sight) {
+    switch (sight.family) {
+        case WeaponFamily::Bow:
+        case WeaponFamily::Staff: return false;
+        case WeaponFamily::Axe:
+        case WeaponFamily::Hammer: return !sight.charged;
+        default: return true;
+    }
+}
+
+/// A dash that would carry him into a danger is no swipe to make.
+bool DashIsSafe(const Sight& sight, Vec2 hero, Vec2 direction) {
+    const float length = sight.charged && sight.family == WeaponFamily::Spear ? kSpinLength : kSwipeLength;
+    for (int step = 1; step <= kDashSteps; ++step) {
+        if (RiskAt(sight, hero + direction * (length * step / kDashSteps)) > 0) return false;
+    }
+    return true;
+}
+
 /// The gauge does not drain during a blow, so with nobody in reach he swipes the air toward the nearest enemy, or
 /// along the floor toward the middle of the view, rather than let a half-full gauge run out. The bow's and the
 /// staff's swipes lay a trap or cast a ball instead, which he keeps for enemies.
@@ -184,12 +230,17 @@ std::optional<Move> HoldTheCharge(const Sight& sight, Vec2 hero) {
         sight.foes, {}, [&](const Sight::Foe& foe) { return Distance(WhereItWillBe(foe), hero); });
     const Vec2 toward =
         nearest != sight.foes.end() ? WhereItWillBe(*nearest) - hero : Vec2{sight.view.Centre().x - hero.x, 0};
-    if (toward.x == 0 && toward.y == 0) return Move{Move::Kind::Swipe, {1, 0}};
-    return Move{Move::Kind::Swipe, toward.Normalized()};
+    const Vec2 direction = toward.x == 0 && toward.y == 0 ? Vec2{1, 0} : toward.Normalized();
+    for (const Vec2 way : {direction, -direction}) {
+        if (DashIsSafe(sight, hero, way)) return Move{Move::Kind::Swipe, way};
+    }
+    return std::nullopt;
 }
 
 std::optional<Move> Swipe(const Sight& sight, Vec2 hero) {
-    return sight.charged ? Special(sight, hero) : PlainSwipe(sight, hero);
+    const auto move = sight.charged ? Special(sight, hero) : PlainSwipe(sight, hero);
+    if (move && Dashes(sight) && !DashIsSafe(sight, hero, move->point)) return std::nullopt;
+    return move;
 }
 
 }  // namespace
@@ -204,7 +255,9 @@ std::optional<Move> ChooseMove(const Sight& sight, const std::optional<Move>& la
     // One who has been kept from striking for long enough takes a blow or two to land his own: dodging for ever
     // does not keep him from being hit either.
     const auto bold = [&] { return impatient ? LeastRiskyStrike(sight, hero, last) : std::nullopt; };
-    if (RiskAt(sight, hero) > 0) return strike ? strike : bold().value_or(Dodge(sight));
+    if (std::max(RiskAt(sight, hero), RiskAt(sight, Drifted(sight, hero))) > 0) {
+        return strike ? strike : bold().value_or(Dodge(sight));
+    }
     // A gauge that is filling drains as soon as he stops striking, so the prizes wait while it does.
     const bool charging = sight.charge > 0 && !sight.charged && strike;
     if (const auto move = Collect(sight); move && !charging && Distance(move->point, hero) > 1) return move;
