@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
+#include <string_view>
+#include <vector>
 
 #include "drive/Report.h"
 #include "drive/Shortcuts.h"
@@ -36,6 +39,8 @@ constexpr double kPopupSeconds = 1.5;
 constexpr double kSecondsAnHour = 3600;
 constexpr int kMostPansPassed = 100;
 constexpr int kFamilyCount = 6;
+// Beaten this many times running by one boss, he tries another weapon against him.
+constexpr int kDefeatsBeforeAChange = 2;
 
 constexpr std::string_view kTabs[kEquipKindCount] = {"WeaponTab", "HelmTab", "BracersTab", "BootsTab", "CloakTab"};
 constexpr std::string_view kKindNames[kEquipKindCount] = {"weapon", "helm", "bracers", "boots", "cloak"};
@@ -196,32 +201,44 @@ private:
     }
 
     /// The newest piece of armour is the best one, and the carousel shows which pieces are still locked. A new weapon
-    /// is tried once; then he takes the newest of the family that has served him best.
-    int Wanted(EquipKind kind, bool forAnArea) const {
+    /// is tried once; then he takes the newest of the family that has served him best. Against a boss who keeps
+    /// beating him he goes down that list, a family for every couple of defeats, as a player does who sees that his
+    /// weapon does not suit that foe.
+    int Wanted(EquipKind kind, std::optional<std::string_view> challenge) const {
         const int newest = EquipList(kind).Unlocked().Get();
-        if (kind != EquipKind::Weapon || (forAnArea && newest != triedWeapon_)) return newest;
-        int wanted = newest;
-        double best = -1;
-        for (int id = newest; id > 0 && id > newest - kFamilyCount; --id) {
-            const auto found = familyScores_.find(Calc::KindOfWeapon(id));
-            if (found == familyScores_.end() || found->second.Value() <= best) continue;
-            best = found->second.Value();
-            wanted = id;
-        }
-        return wanted;
+        if (kind != EquipKind::Weapon || (!challenge && newest != triedWeapon_)) return newest;
+        const std::vector<int> ranked = WeaponsByTheirFamilysScore(newest);
+        if (ranked.empty()) return newest;
+        const auto defeats = challenge ? defeatsRunning_.find(std::string(*challenge)) : defeatsRunning_.end();
+        const int change = defeats == defeatsRunning_.end() ? 0 : defeats->second / kDefeatsBeforeAChange;
+        return ranked[static_cast<std::size_t>(change) % ranked.size()];
     }
 
-    void WearTheBest(bool forAnArea) {
+    /// The newest weapon of each family that has been played, the best family first.
+    std::vector<int> WeaponsByTheirFamilysScore(int newest) const {
+        std::vector<std::pair<double, int>> scored;
+        for (int id = newest; id > 0 && id > newest - kFamilyCount; --id) {
+            const auto found = familyScores_.find(Calc::KindOfWeapon(id));
+            if (found != familyScores_.end()) scored.emplace_back(-found->second.Value(), id);
+        }
+        std::ranges::sort(scored);
+        std::vector<int> ranked;
+        for (const auto& [score, id] : scored) ranked.push_back(id);
+        return ranked;
+    }
+
+    /// For an area, or against the boss of a challenge.
+    void WearTheBest(std::optional<std::string_view> challenge) {
         std::vector<int> kinds;
         for (int kind = 0; kind < kEquipKindCount; ++kind) {
             const EquipList list(EquipKind{kind});
-            if (list.Selected().Get() != Wanted(EquipKind{kind}, forAnArea)) kinds.push_back(kind);
+            if (list.Selected().Get() != Wanted(EquipKind{kind}, challenge)) kinds.push_back(kind);
         }
         for (const int kind : kinds) {
             // Putting a piece on closes the panel.
             if (!Pressable(kTabs[kind]) && !PressAndRest("Equip")) return;
             if (!PressAndRest(kTabs[kind])) return;
-            const int wanted = Wanted(EquipKind{kind}, forAnArea);
+            const int wanted = Wanted(EquipKind{kind}, challenge);
             if (!BringPan(wanted)) return;
             // A press on the pan in the middle puts it on already.
             PressAndRest("SelectTheEquip");
@@ -252,18 +269,28 @@ private:
         for (const std::string& control : Session::Controls()) {
             if (!control.ends_with("Challenge") || tried_.contains(control) || absent_.contains(control)) continue;
             tried_.insert(control);
-            WearTheBest(false);
+            WearTheBest(control);
             if (!Pressable(control)) return false;
             session_.Press(control);
+            const std::size_t played = games_.size();
             Play(control);
+            if (games_.size() > played) Remember(control, games_.back());
             return true;
         }
         tried_.clear();
         return false;
     }
 
+    // A gem boss who wins comes again next time, so the challenge's name stands for him.
+    void Remember(const std::string& challenge, const Game& game) {
+        if (game.won)
+            defeatsRunning_.erase(challenge);
+        else
+            ++defeatsRunning_[challenge];
+    }
+
     void PlayTheArea() {
-        WearTheBest(true);
+        WearTheBest(std::nullopt);
         if (!PressAndRest("TapToStart") || !Pressable("PlayTheArea")) return;
         session_.Press("PlayTheArea");
         Play("PlayTheArea");
@@ -429,6 +456,8 @@ private:
     std::vector<Game> games_;
     std::vector<double> news_;
     std::set<std::string> tried_;
+    /// How many times running each challenge's boss has beaten him.
+    std::map<std::string, int> defeatsRunning_;
     std::set<std::string> absent_;
     std::set<int> gemBossesMet_;
     std::map<int, Average> areaScores_;
