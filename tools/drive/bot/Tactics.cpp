@@ -32,6 +32,7 @@ constexpr float kRingReach = 20;
 // The hammer flies 0.6 s at 50 units a second before it turns back.
 constexpr float kHammerReach = 30;
 constexpr float kTrapReach = 12;
+constexpr size_t kAxeCrowd = 2;
 constexpr int kMostRiskTaken = 2;
 
 /// Where a body put at a point has fallen to after some seconds: nobody stays up in the air.
@@ -174,6 +175,14 @@ std::optional<Move> Ring(const Sight& sight, Vec2 hero) {
     return Move{Move::Kind::Swipe, (WhereItWillBe(*near) - hero).Normalized()};
 }
 
+/// The thrown axe leaves him bare-handed, charging nothing, until he has picked it up again some four seconds later;
+/// a full gauge keeps meanwhile, so he throws it at a crowd or at one of the strong, and fells a lone weak enemy
+/// with a blow.
+bool WorthTheAxe(const Sight& sight) {
+    return sight.foes.size() >= kAxeCrowd ||
+           std::ranges::any_of(sight.foes, [](const Sight::Foe& foe) { return foe.strong; });
+}
+
 /// A full gauge makes the swipe his weapon's special, worth a touch whenever an enemy is within its reach: the
 /// sword's ball and the spear's spin cross the view, the axe rebounds inside it, and the hammer flies far out.
 std::optional<Move> Special(const Sight& sight, Vec2 hero) {
@@ -182,6 +191,9 @@ std::optional<Move> Special(const Sight& sight, Vec2 hero) {
         case WeaponFamily::Bow: return Volley(sight, hero);
         case WeaponFamily::Staff: return Ring(sight, hero);
         case WeaponFamily::Hammer: return SwipeThrough(sight, hero, kHammerReach, 1);
+        case WeaponFamily::Axe:
+            if (!WorthTheAxe(sight)) return std::nullopt;
+            return SwipeThrough(sight, hero, sight.view.Size().x, 1);
         default: return SwipeThrough(sight, hero, sight.view.Size().x, 1);
     }
 }
