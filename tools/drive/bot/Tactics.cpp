@@ -32,8 +32,7 @@ constexpr float kRingReach = 20;
 // The hammer flies 0.6 s at 50 units a second before it turns back.
 constexpr float kHammerReach = 30;
 constexpr float kTrapReach = 12;
-// Less than this is soon charged again.
-constexpr float kChargeWorthHolding = 0.4f;
+constexpr size_t kAxeCrowd = 2;
 constexpr int kMostRiskTaken = 2;
 
 /// Where a body put at a point has fallen to after some seconds: nobody stays up in the air.
@@ -176,6 +175,14 @@ std::optional<Move> Ring(const Sight& sight, Vec2 hero) {
     return Move{Move::Kind::Swipe, (WhereItWillBe(*near) - hero).Normalized()};
 }
 
+/// The thrown axe leaves him bare-handed, charging nothing, until he has picked it up again some four seconds later;
+/// a full gauge keeps meanwhile, so he throws it at a crowd or at one of the strong, and fells a lone weak enemy
+/// with a blow.
+bool WorthTheAxe(const Sight& sight) {
+    return sight.foes.size() >= kAxeCrowd ||
+           std::ranges::any_of(sight.foes, [](const Sight::Foe& foe) { return foe.strong; });
+}
+
 /// A full gauge makes the swipe his weapon's special, worth a touch whenever an enemy is within its reach: the
 /// sword's ball and the spear's spin cross the view, the axe rebounds inside it, and the hammer flies far out.
 std::optional<Move> Special(const Sight& sight, Vec2 hero) {
@@ -184,6 +191,9 @@ std::optional<Move> Special(const Sight& sight, Vec2 hero) {
         case WeaponFamily::Bow: return Volley(sight, hero);
         case WeaponFamily::Staff: return Ring(sight, hero);
         case WeaponFamily::Hammer: return SwipeThrough(sight, hero, kHammerReach, 1);
+        case WeaponFamily::Axe:
+            if (!WorthTheAxe(sight)) return std::nullopt;
+            return SwipeThrough(sight, hero, sight.view.Size().x, 1);
         default: return SwipeThrough(sight, hero, sight.view.Size().x, 1);
     }
 }
@@ -222,8 +232,9 @@ bool DashIsSafe(const Sight& sight, Vec2 hero, Vec2 direction) {
 }
 
 /// The gauge does not drain during a blow, so with nobody in reach he swipes the air toward the nearest enemy, or
-/// along the floor toward the middle of the view, rather than let a half-full gauge run out. The bow's and the
-/// staff's swipes lay a trap or cast a ball instead, which he keeps for enemies.
+/// along the floor toward the middle of the view, rather than let the charge of even one blow run out: the axe's
+/// four blows fill the gauge only if none of their charge has drained. The bow's and the staff's swipes lay a trap
+/// or cast a ball instead, which he keeps for enemies.
 std::optional<Move> HoldTheCharge(const Sight& sight, Vec2 hero) {
     if (sight.family == WeaponFamily::Bow || sight.family == WeaponFamily::Staff) return std::nullopt;
     const auto nearest = std::ranges::min_element(
@@ -235,6 +246,15 @@ std::optional<Move> HoldTheCharge(const Sight& sight, Vec2 hero) {
         if (DashIsSafe(sight, hero, way)) return Move{Move::Kind::Swipe, way};
     }
     return std::nullopt;
+}
+
+/// A leap lets the gauge drain from the moment he lands, while a dash is a blow and holds the charge as long as it
+/// lasts; so with charge to keep he dashes toward the refuge when the way is clear.
+std::optional<Move> DashAway(const Sight& sight, Vec2 hero, Vec2 refuge) {
+    if (sight.charge <= 0 || sight.charged || !Dashes(sight) || Distance(hero, refuge) < 1) return std::nullopt;
+    const Vec2 direction = (refuge - hero).Normalized();
+    if (!DashIsSafe(sight, hero, direction)) return std::nullopt;
+    return Move{Move::Kind::Swipe, direction, -1, true};
 }
 
 std::optional<Move> Swipe(const Sight& sight, Vec2 hero) {
@@ -256,7 +276,10 @@ std::optional<Move> ChooseMove(const Sight& sight, const std::optional<Move>& la
     // does not keep him from being hit either.
     const auto bold = [&] { return impatient ? LeastRiskyStrike(sight, hero, last) : std::nullopt; };
     if (std::max(RiskAt(sight, hero), RiskAt(sight, Drifted(sight, hero))) > 0) {
-        return strike ? strike : bold().value_or(Dodge(sight));
+        if (strike) return strike;
+        if (auto move = bold()) return move;
+        const Move refuge = Dodge(sight);
+        return DashAway(sight, hero, refuge.point).value_or(refuge);
     }
     // A gauge that is filling drains as soon as he stops striking, so the prizes wait while it does.
     const bool charging = sight.charge > 0 && !sight.charged && strike;
@@ -264,7 +287,7 @@ std::optional<Move> ChooseMove(const Sight& sight, const std::optional<Move>& la
     if (const auto move = Swipe(sight, hero); move && (!last || last->kind != Move::Kind::Swipe)) return move;
     if (strike) return strike;
     if (const auto move = bold()) return move;
-    return sight.charge >= kChargeWorthHolding && !sight.charged ? HoldTheCharge(sight, hero) : std::nullopt;
+    return sight.charge > 0 && !sight.charged ? HoldTheCharge(sight, hero) : std::nullopt;
 }
 
 }  // namespace drive
