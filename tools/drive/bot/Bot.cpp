@@ -62,8 +62,7 @@ bool Bot::ClosePopup() {
 
 void Bot::Perform(const Move& move) {
     // A tap on an enemy is lost during a blow, and anyone soon learns the rhythm of his own weapon.
-    if (move.kind != Move::Kind::Leap && !move.dodge)
-        session_.WaitUntil([] { return !Player::instance->attackingNow; }, kLongestBlow);
+    if (move.kind != Move::Kind::Leap) session_.WaitUntil([] { return !Player::instance->attackingNow; }, kLongestBlow);
     if (move.kind != Move::Kind::Swipe) return session_.Tap(session_.PixelOf(move.point));
 
     const Vec2 from = engine::Camera::instance->View().Centre() + Vec2{0, 3};

@@ -248,15 +248,6 @@ std::optional<Move> HoldTheCharge(const Sight& sight, Vec2 hero) {
     return std::nullopt;
 }
 
-/// A leap lets the gauge drain from the moment he lands, while a dash is a blow and holds the charge as long as it
-/// lasts; so with charge to keep he dashes toward the refuge when the way is clear.
-std::optional<Move> DashAway(const Sight& sight, Vec2 hero, Vec2 refuge) {
-    if (sight.charge <= 0 || sight.charged || !Dashes(sight) || Distance(hero, refuge) < 1) return std::nullopt;
-    const Vec2 direction = (refuge - hero).Normalized();
-    if (!DashIsSafe(sight, hero, direction)) return std::nullopt;
-    return Move{Move::Kind::Swipe, direction, -1, true};
-}
-
 std::optional<Move> Swipe(const Sight& sight, Vec2 hero) {
     const auto move = sight.charged ? Special(sight, hero) : PlainSwipe(sight, hero);
     if (move && Dashes(sight) && !DashIsSafe(sight, hero, move->point)) return std::nullopt;
@@ -276,10 +267,7 @@ std::optional<Move> ChooseMove(const Sight& sight, const std::optional<Move>& la
     // does not keep him from being hit either.
     const auto bold = [&] { return impatient ? LeastRiskyStrike(sight, hero, last) : std::nullopt; };
     if (std::max(RiskAt(sight, hero), RiskAt(sight, Drifted(sight, hero))) > 0) {
-        if (strike) return strike;
-        if (auto move = bold()) return move;
-        const Move refuge = Dodge(sight);
-        return DashAway(sight, hero, refuge.point).value_or(refuge);
+        return strike ? strike : bold().value_or(Dodge(sight));
     }
     // A gauge that is filling drains as soon as he stops striking, so the prizes wait while it does.
     const bool charging = sight.charge > 0 && !sight.charged && strike;

@@ -18,8 +18,6 @@ struct Move {
     Vec2 point;
     /// The slot of the enemy that a strike is for.
     int target = -1;
-    /// A swipe that dashes him out of harm's way: it does not wait for his blow to end, since it cuts the blow short.
-    bool dodge = false;
 };
 
 /// What a fair player would do about what he saw a moment ago. `last` is the touch that he has made since.
