@@ -18,6 +18,9 @@ constexpr float kTapRadius = 5.5f;
 constexpr float kEdgeMargin = 4;
 constexpr float kRefugeSpacing = 5;
 constexpr float kRefugeHeights[] = {2, 9, 14};
+// An enemy's blow reaches some 15 units, the hammer's, and he steps or leaps in before it; nearer than this to
+// anyone a refuge is soon struck, while farther the middle of the view counts for more.
+constexpr float kRoomWorthHaving = 24;
 // How far a dash carries him: 100 units a second for a sixth of a second. The spear's spin flies faster and for
 // longer, bouncing off the edges; its first stretch is as far as he can foresee it.
 constexpr float kSwipeLength = 16;
@@ -117,8 +120,8 @@ Move Dodge(const Sight& sight) {
         for (float x = sight.view.min.x + kEdgeMargin; x < sight.view.max.x - kEdgeMargin; x += kRefugeSpacing) {
             const float room = RoomAt(sight, {x, y});
             if (room < kTapRadius) continue;
-            const float worth = std::min(room, 12.f) - 100 * static_cast<float>(RiskAt(sight, {x, y})) - y / 3 -
-                                std::abs(x - sight.view.Centre().x) / 5;
+            const float worth = std::min(room, kRoomWorthHaving) - 100 * static_cast<float>(RiskAt(sight, {x, y})) -
+                                y / 3 - std::abs(x - sight.view.Centre().x) / 5;
             if (worth <= bestWorth) continue;
             bestWorth = worth;
             best.point = {x, y};
