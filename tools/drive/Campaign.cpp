@@ -209,7 +209,7 @@ private:
         if (kind != EquipKind::Weapon || (!challenge && newest != triedWeapon_)) return newest;
         const std::vector<int> ranked = WeaponsByTheirFamilysScore(newest);
         if (ranked.empty()) return newest;
-        const auto defeats = challenge ? defeatsRunning_.find(std::string(*challenge)) : defeatsRunning_.end();
+        const auto defeats = challenge ? defeatsRunning_.find(*challenge) : defeatsRunning_.end();
         const int change = defeats == defeatsRunning_.end() ? 0 : defeats->second / kDefeatsBeforeAChange;
         return ranked[static_cast<std::size_t>(change) % ranked.size()];
     }
@@ -223,6 +223,7 @@ private:
         }
         std::ranges::sort(scored);
         std::vector<int> ranked;
+        ranked.reserve(scored.size());
         for (const auto& [score, id] : scored) ranked.push_back(id);
         return ranked;
     }
@@ -457,7 +458,7 @@ private:
     std::vector<double> news_;
     std::set<std::string> tried_;
     /// How many times running each challenge's boss has beaten him.
-    std::map<std::string, int> defeatsRunning_;
+    std::map<std::string, int, std::less<>> defeatsRunning_;
     std::set<std::string> absent_;
     std::set<int> gemBossesMet_;
     std::map<int, Average> areaScores_;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/physics/Physics.h"
+
 namespace drive {
 namespace {
 
@@ -12,7 +14,7 @@ constexpr float kForesight = 0.5f;
 constexpr int kForesightSteps = 6;
 constexpr float kChestHeight = 2;
 // Four times the world's.
-constexpr float kHisGravity = 4 * 9.81f;
+constexpr float kHisGravity = -4 * engine::Physics::kGravity.y;
 // A tap this near to an enemy is taken for a strike.
 constexpr float kTapRadius = 5.5f;
 constexpr float kEdgeMargin = 4;
@@ -35,7 +37,7 @@ constexpr float kRingReach = 20;
 // The hammer flies 0.6 s at 50 units a second before it turns back.
 constexpr float kHammerReach = 30;
 constexpr float kTrapReach = 12;
-constexpr size_t kAxeCrowd = 2;
+constexpr std::size_t kAxeCrowd = 2;
 constexpr int kMostRiskTaken = 2;
 
 /// Where a body put at a point has fallen to after some seconds: nobody stays up in the air.
@@ -196,7 +198,7 @@ std::optional<Move> Special(const Sight& sight, Vec2 hero) {
         case WeaponFamily::Hammer: return SwipeThrough(sight, hero, kHammerReach, 1);
         case WeaponFamily::Axe:
             if (!WorthTheAxe(sight)) return std::nullopt;
-            return SwipeThrough(sight, hero, sight.view.Size().x, 1);
+            [[fallthrough]];
         default: return SwipeThrough(sight, hero, sight.view.Size().x, 1);
     }
 }
@@ -269,7 +271,7 @@ std::optional<Move> ChooseMove(const Sight& sight, const std::optional<Move>& la
     // One who has been kept from striking for long enough takes a blow or two to land his own: dodging for ever
     // does not keep him from being hit either.
     const auto bold = [&] { return impatient ? LeastRiskyStrike(sight, hero, last) : std::nullopt; };
-    if (std::max(RiskAt(sight, hero), RiskAt(sight, Drifted(sight, hero))) > 0) {
+    if (RiskAt(sight, hero) > 0 || RiskAt(sight, Drifted(sight, hero)) > 0) {
         return strike ? strike : bold().value_or(Dodge(sight));
     }
     // A gauge that is filling drains as soon as he stops striking, so the prizes wait while it does.
