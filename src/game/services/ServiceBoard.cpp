@@ -14,6 +14,10 @@ std::vector<ServiceBoard*> Boards() {
 
 }  // namespace
 
+bool ServiceBoard::AnyIsOpen() {
+    return std::ranges::any_of(Boards(), &ServiceBoard::IsLive);
+}
+
 bool ServiceBoard::CloseTheOpen() {
     for (ServiceBoard* board : Boards()) {
         if (!board->IsLive()) continue;
