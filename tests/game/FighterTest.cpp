@@ -36,6 +36,7 @@ protected:
     }
 };
 
+// Among them a piece that broke in the last hit, which passes the next hit on as it came: its mark breaks nothing.
 TEST(Armour, AbsorbsWholeHitsAndPassesOnWhatAPieceCannotTake) {
     constexpr float kBroken = Calc::kJustBroken;
     const struct {
