@@ -1,5 +1,7 @@
 #include "game/services/ServiceBoard.h"
 
+#include <array>
+
 #include "game/core/Palette.h"
 #include "game/services/GPGS.h"
 
@@ -8,7 +10,8 @@ namespace {
 
 const Color kPlainBand = Palette::Slate.WithAlpha(0.14f);
 
-std::vector<ServiceBoard*> Boards() {
+// Looked through at every frame, so made on the stack.
+std::array<ServiceBoard*, 2> Boards() {
     return {GPGS::instance->leaderboard, GPGS::instance->achievements};
 }
 
