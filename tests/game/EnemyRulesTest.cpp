@@ -257,6 +257,34 @@ TEST_F(EnemyRulesTest, AShotFromALeapGoesOnThroughTheLanding) {
     }
 }
 
+// A hero who walks up nearer than 12 units to an archer, yet stays out of his bow's reach, is not shot point blank:
+// the archer hops back from him or leaps over him, now the one and now the other.
+TEST_F(EnemyRulesTest, AnArcherHopsBackFromOrLeapsOverAHeroWhoWalksUpToHim) {
+    constexpr float kWalksUpTo = 11;
+    constexpr int kTries = 8;
+    constexpr double kEntrance = 2.5;
+    SetStage(2, 1);
+    for (const Kind kind : {Kind::Enemy5, Kind::Enemy11}) {
+        int hops = 0;
+        int leaps = 0;
+        for (int attempt = 0; attempt < kTries; ++attempt) {
+            TypeOfEnemy& archer = Meet(kind);
+            MakeTireless(archer);
+            WaitScaled(kEntrance);
+            ASSERT_TRUE(WaitUntil([&] { return archer.IsOnTheFloor() && !archer.CheckAction(); }));
+            const float side = archer.Position().x > Hero().Position().x ? 1.f : -1.f;
+            TapWorld({archer.Position().x - side * kWalksUpTo, -6});
+            ASSERT_TRUE(WaitUntil([&] { return !archer.IsOnTheFloor(); }, 3)) << archer.tf->name << " stood his ground";
+
+            const float away = archer.rb->Velocity().x * side;
+            EXPECT_TRUE((away >= 5 && away <= 7) || (away >= -19 && away <= -16)) << away;
+            (away > 0 ? hops : leaps) += 1;
+        }
+        EXPECT_GT(hops, 0) << "kind " << static_cast<int>(kind);
+        EXPECT_GT(leaps, 0) << "kind " << static_cast<int>(kind);
+    }
+}
+
 // The cloaked brawler's back leap comes down fist first: the blast and the crack lie ahead of him, the dust at
 // his feet.
 TEST_F(EnemyRulesTest, ABackLeapSlamsAheadOfTheBrawlersFeet) {
