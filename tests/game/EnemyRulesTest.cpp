@@ -257,6 +257,37 @@ TEST_F(EnemyRulesTest, AShotFromALeapGoesOnThroughTheLanding) {
     }
 }
 
+// Early in the game the first area boss leaps at no hero beyond a leap of his reach, whether his loop decides it or
+// his counter does: the counter comes as one of his blows begins, and he begins one only with the hero in reach.
+TEST_F(EnemyRulesTest, EarlyInTheGameTheFirstAreaBossLeapsAtNoFarHero) {
+    constexpr double kEntrance = 2;
+    constexpr double kFight = 60;
+    constexpr float kLeapBeyondReach = 10;
+    SetStage(2, 1);
+    for (const int family : {1, 2, 3, 4}) {
+        TypeOfEnemy& boss = Meet(Kind::Enemy10, family);
+        MakeTireless(boss);
+        WaitScaled(kEntrance);
+        const float farther = Hero().hitSize + boss.attackRange.x + kLeapBeyondReach;
+        bool spun = Plays(boss, "spinLeap");
+        int spins = 0;
+        int farLeaps = 0;
+        const double end = engine::Time::RealNow() + kFight;
+        FightUntil([&] {
+            const bool spinning = Plays(boss, "spinLeap");
+            if (spinning && !spun) {
+                ++spins;
+                if (Distance(Hero().Position(), AllObjectsInfo::enemy[0].pos) > farther) ++farLeaps;
+            }
+            spun = spinning;
+            return engine::Time::RealNow() > end;
+        });
+        EXPECT_EQ(GM::instance->score, 0);
+        EXPECT_GT(spins, 0) << "family " << family;
+        EXPECT_EQ(farLeaps, 0) << "family " << family;
+    }
+}
+
 // A hero who walks up nearer than 12 units to an archer, yet stays out of his bow's reach, is not shot point blank:
 // the archer hops back from him or leaps over him, now the one and now the other.
 TEST_F(EnemyRulesTest, AnArcherHopsBackFromOrLeapsOverAHeroWhoWalksUpToHim) {
