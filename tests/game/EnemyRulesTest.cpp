@@ -258,10 +258,11 @@ TEST_F(EnemyRulesTest, AShotFromALeapGoesOnThroughTheLanding) {
 }
 
 // Early in the game the first area boss leaps at no hero beyond a leap of his reach, whether his loop decides it or
-// his counter does: the counter comes as one of his blows begins, and he begins one only with the hero in reach.
+// his counter does. The counter is decided as one of his blows begins, and he begins one only with the hero in
+// reach: a leap that comes straight out of it is judged by where the hero stood then.
 TEST_F(EnemyRulesTest, EarlyInTheGameTheFirstAreaBossLeapsAtNoFarHero) {
     constexpr double kEntrance = 2;
-    constexpr double kFight = 60;
+    constexpr double kFight = 120;
     constexpr float kLeapBeyondReach = 10;
     SetStage(2, 1);
     for (const int family : {1, 2, 3, 4}) {
@@ -269,17 +270,21 @@ TEST_F(EnemyRulesTest, EarlyInTheGameTheFirstAreaBossLeapsAtNoFarHero) {
         MakeTireless(boss);
         WaitScaled(kEntrance);
         const float farther = Hero().hitSize + boss.attackRange.x + kLeapBeyondReach;
-        bool spun = Plays(boss, "spinLeap");
+        const auto gap = [] { return Distance(Hero().Position(), AllObjectsInfo::enemy[0].pos); };
+        std::string clip = boss.at->Clip().name;
+        float gapAsClipBegan = gap();
         int spins = 0;
         int farLeaps = 0;
         const double end = engine::Time::RealNow() + kFight;
         FightUntil([&] {
-            const bool spinning = Plays(boss, "spinLeap");
-            if (spinning && !spun) {
+            if (boss.at->Clip().name == clip) return engine::Time::RealNow() > end;
+            if (Plays(boss, "spinLeap")) {
                 ++spins;
-                if (Distance(Hero().Position(), AllObjectsInfo::enemy[0].pos) > farther) ++farLeaps;
+                const bool countered = clip.starts_with("countering");
+                if ((countered ? gapAsClipBegan : gap()) > farther) ++farLeaps;
             }
-            spun = spinning;
+            clip = boss.at->Clip().name;
+            gapAsClipBegan = gap();
             return engine::Time::RealNow() > end;
         });
         EXPECT_EQ(GM::instance->score, 0);
