@@ -266,6 +266,40 @@ TEST(HostileServices, OtherAccountsNamesAreHeldToTheRuleOfTheGamesOwn) {
     EXPECT_THAT(shown, testing::ElementsAre("1 ann", "2 " + longest, "3 bob"));
 }
 
+// What SQLite keeps in a column as another program left it: none of these is a score, nor ranks above one.
+TEST(HostileServices, OnlyWholeNumbersAreReadAsScoresAndARealScoreReplacesOurRowThatHoldsNone) {
+    const TemporaryFolder folder;
+    {
+        Machine other(folder, "other", "bob");
+        other.Begin();
+        other.EndAGame(400, 0);
+    }
+    const sqlite::Connection shared = sqlite::Connect(folder / "services" / "services.db", "mode=rw");
+    sqlite::Execute(shared.get(),
+                    "INSERT INTO scores VALUES ('best-score', 'txt', 'zzz'), ('best-score', 'nothing', NULL),"
+                    " ('best-score', 'half', 9000.5), ('best-score', 'bytes', x'ffff'),"
+                    " ('best-score', 'ann', 'none yet')");
+
+    Machine home(folder, "home", "ann");
+    home.Begin();
+    EXPECT_EQ(Saved::highestScore.Get(), 0);
+    EXPECT_EQ(Machine::Rank(), "-") << "our own row holds no score";
+    home.EndAGame(700, 0);
+    EXPECT_EQ(Machine::Rank(), "1");
+    home.PressAll({"Menu", "StatsTab", "LeaderboardButton"});
+    std::vector<std::string> shown;
+    for (const ServiceBoard::Line& line : GPGS::instance->leaderboard->lines) {
+        if (line.object->ActiveSelf()) shown.push_back(line.place->text + " " + line.name->text);
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("1 ann", "2 bob"));
+    sqlite::Statement ours(shared.get(), "SELECT typeof(score), score FROM scores WHERE account = 'ann'");
+    ASSERT_TRUE(ours.Step());
+    EXPECT_EQ(ours.Text(0), "integer");
+    EXPECT_EQ(ours.Whole(1), 700);
+    EXPECT_EQ(Saved::highestScore.Get(), 700);
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
 TEST(HostileServices, AChangeOfAccountKeepsTheProgressThatItReplacesBesideTheSave) {
     const TemporaryFolder folder;
     const fs::path home = folder / "home";
