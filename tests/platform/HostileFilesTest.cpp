@@ -248,6 +248,30 @@ std::string Dotted(int count) {
 
 constexpr int kPartsBeyondTheStack = 30'000;
 
+/// The processes that have `file` open, as the game's output or log.
+std::vector<pid_t> HoldersOf(const fs::path& file) {
+    std::vector<pid_t> holders;
+    std::error_code gone;
+    for (const fs::directory_entry& process : fs::directory_iterator("/proc", gone)) {
+        const pid_t id = std::atoi(process.path().filename().c_str());
+        if (id <= 0) continue;
+        for (const fs::directory_entry& open : fs::directory_iterator(process.path() / "fd", gone)) {
+            if (fs::read_symlink(open.path(), gone) == file) holders.push_back(id);
+        }
+    }
+    return holders;
+}
+
+/// A program that shows a message box, as the window's library may start one, until someone clicks it.
+void InstallABoxThatWaitsForAClick(Stage& stage) {
+    const fs::path box = stage.root / "programs/zenity";
+    fs::create_directories(box.parent_path());
+    std::ofstream(box) << "#!/bin/sh\nexec sleep 120\n";
+    fs::permissions(box, fs::perms::owner_all);
+    stage.environment["PATH"] = box.parent_path().string() + ":" + std::getenv("PATH");
+    stage.environment["DISPLAY"] = ":0";
+}
+
 struct Case {
     const char* name;
     Program program;
@@ -461,6 +485,26 @@ const Case kCases[] = {
         .build =
             [](Stage& stage) {
                 stage.arguments = {"--save-dir", (stage.save / "save.db/saves").string()};
+            },
+    },
+    {
+        .name = "TheMessageBoxOfARefusalEndsWithTheGame",
+        .program = Program::Game,
+        .expect = Expect::Refusal,
+        .said = "is a file and not a folder. Name another folder with --save-dir",
+        .build =
+            [](Stage& stage) {
+                InstallABoxThatWaitsForAClick(stage);
+                stage.arguments = {"--save-dir", (stage.save / "save.db/saves").string()};
+            },
+        .check =
+            [](const Stage& stage, const Outcome&) {
+                ExpectProgressIn(stage.save);
+                for (const char* stream : {"output", "log"}) {
+                    const std::vector<pid_t> holders = HoldersOf(stage.root / stream);
+                    EXPECT_THAT(holders, testing::IsEmpty()) << "they hold its " << stream;
+                    for (const pid_t holder : holders) kill(holder, SIGKILL);
+                }
             },
     },
     {
