@@ -9,6 +9,7 @@
 #include "game/screens/CanvasList.h"
 #include "game/services/GPGS.h"
 #include "game/services/ServiceBoard.h"
+#include "game/services/ServicesNotice.h"
 #include "platform/Database.h"
 #include "platform/Sqlite.h"
 
@@ -298,6 +299,32 @@ TEST(HostileServices, OnlyWholeNumbersAreReadAsScoresAndARealScoreReplacesOurRow
     EXPECT_EQ(ours.Whole(1), 700);
     EXPECT_EQ(Saved::highestScore.Get(), 700);
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
+TEST(HostileServices, NamesInLatinGreekAndCyrillicLettersAreShownWhole) {
+    const TemporaryFolder folder;
+    for (const auto& [save, name] : {std::pair{"other", "José Müller Łódź"}, {"third", "Жанна Пожарская"}}) {
+        Machine other(folder, save, name);
+        other.Begin();
+        other.EndAGame(400, 0);
+    }
+    {
+        Machine root(folder, "home", "root");
+        root.Begin();
+    }
+    Machine renamed(folder, "home", "Ωμέγα");
+    renamed.Begin();
+    EXPECT_THAT(Machine::Notice(), HasSubstr("Signed in as \"Ωμέγα\" in place of \"root\""));
+    EXPECT_TRUE(ServicesNotice::instance->TXT_Notice->HasEveryGlyph());
+    renamed.EndAGame(700, 0);
+    renamed.PressAll({"Menu", "StatsTab", "LeaderboardButton"});
+    std::vector<std::string> shown;
+    for (const ServiceBoard::Line& line : GPGS::instance->leaderboard->lines) {
+        if (!line.object->ActiveSelf()) continue;
+        shown.push_back(line.name->text);
+        EXPECT_TRUE(line.name->HasEveryGlyph()) << line.name->text;
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("Ωμέγα", "José Müller Łódź", "Жанна Пожарская"));
 }
 
 TEST(HostileServices, AChangeOfAccountKeepsTheProgressThatItReplacesBesideTheSave) {
