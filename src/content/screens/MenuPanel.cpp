@@ -55,6 +55,7 @@ constexpr Credit kLibraries[] = {
 
 constexpr Credit kFontsAndSounds[] = {
     {"League Spartan", "SIL Open Font License 1.1"},
+    // The letters of names and folders that League Spartan lacks.
     {"DejaVu Sans", "Bitstream Vera License"},
     {"WenQuanYi Micro Hei", "Apache License 2.0"},
     {"Motoya L Cedar", "Apache License 2.0"},
