@@ -15,8 +15,10 @@ fs::path FindDataFolder() {
     const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
     fs::path built = programFolder / "data";
     fs::path installed = (programFolder / KOLVARIN_INSTALLED_DATA).lexically_normal();
-    if (fs::is_directory(built)) return built;
-    if (fs::is_directory(installed)) return installed;
+    // Such as links that lead round in a circle: neither is a folder of data.
+    std::error_code unreachable;
+    if (fs::is_directory(built, unreachable)) return built;
+    if (fs::is_directory(installed, unreachable)) return installed;
     throw std::runtime_error(
         fmt::format("The game's data is neither in {} nor in {}.", built.string(), installed.string()));
 }
