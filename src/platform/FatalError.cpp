@@ -41,8 +41,15 @@ void ShowBox(const char* message) {
     // Made here too, as the group must stand before it is ended, however soon that is.
     setpgid(box, box);
     const Clock::time_point deadline = Clock::now() + kLongestShown;
-    while (waitpid(box, nullptr, WNOHANG) == 0 && Clock::now() < deadline) std::this_thread::sleep_for(kGlance);
+    bool ended = false;
+    while (!(ended = waitpid(box, nullptr, WNOHANG) != 0) && Clock::now() < deadline) {
+        std::this_thread::sleep_for(kGlance);
+    }
+    // Whatever the library started for the box may outlive it.
     kill(-box, SIGKILL);
+    if (ended) return;
+    // Were the group never made, the box itself still ends, and is not waited for in vain.
+    kill(box, SIGKILL);
     waitpid(box, nullptr, 0);
 }
 
