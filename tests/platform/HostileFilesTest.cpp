@@ -262,7 +262,8 @@ std::vector<pid_t> HoldersOf(const fs::path& file) {
     return holders;
 }
 
-/// A program that shows a message box, as the window's library may start one, until someone clicks it.
+/// A message box that stays until someone clicks it, under the name of the program that the window's library hands
+/// its boxes to.
 void InstallABoxThatWaitsForAClick(Stage& stage) {
     const fs::path box = stage.root / "programs/zenity";
     fs::create_directories(box.parent_path());
