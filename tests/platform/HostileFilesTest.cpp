@@ -236,6 +236,14 @@ void Change(const fs::path& folder, const std::string& sql) {
     sqlite3_close(database);
 }
 
+/// Another program holds the save, by `sql`, for as long as the case runs.
+void HoldTheSave(Stage& stage, const char* sql) {
+    sqlite3* other = nullptr;
+    sqlite3_open((stage.save / SaveFile::kFileName).c_str(), &other);
+    stage.held = std::shared_ptr<sqlite3>(other, sqlite3_close);
+    ASSERT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+}
+
 void MakePipe(const fs::path& file) {
     ASSERT_EQ(mkfifo(file.c_str(), 0644), 0) << file;
 }
@@ -360,13 +368,7 @@ const Case kCases[] = {
         .program = Program::Game,
         .expect = Expect::Play,
         .said = "save.db (another program is holding it). The game keeps trying.",
-        .build =
-            [](Stage& stage) {
-                sqlite3* other = nullptr;
-                sqlite3_open((stage.save / SaveFile::kFileName).c_str(), &other);
-                stage.held = std::shared_ptr<sqlite3>(other, sqlite3_close);
-                ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-            },
+        .build = [](Stage& stage) { HoldTheSave(stage, "BEGIN IMMEDIATE"); },
     },
     {
         .name = "APlayedSaveOnAFullDisk",
@@ -737,12 +739,7 @@ const Case kCases[] = {
         .build =
             [](Stage& stage) {
                 LeaveInTheLog(stage.save, "UPDATE store SET value = 60 WHERE key = 'playerGem'");
-                sqlite3* other = nullptr;
-                sqlite3_open((stage.save / SaveFile::kFileName).c_str(), &other);
-                stage.held = std::shared_ptr<sqlite3>(other, sqlite3_close);
-                ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT", nullptr,
-                                       nullptr, nullptr),
-                          SQLITE_OK);
+                HoldTheSave(stage, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT");
             },
         .check = [](const Stage& stage,
                     const Outcome&) { EXPECT_EQ(ValueIn(stage.save / SaveFile::kFileName, "playerGem"), "60"); },
