@@ -2,7 +2,6 @@
 
 #include "game/core/CloakChallenge.h"
 #include "game/core/GM.h"
-#include "game/core/Palette.h"
 #include "game/screens/CanvasList.h"
 #include "game/screens/Phrases.h"
 #include "game/services/TimeReward.h"
@@ -66,6 +65,7 @@ void SnapScroller::ShowKind(EquipKind kind) {
 
 void SnapScroller::ShowItem(EquipKind kind, int id) {
     kind_ = kind;
+    // The tab pictures are drawn for the open tab; tinted black, they shade the others.
     for (int tab = 0; tab < kEquipKindCount; ++tab) {
         IMG_EquipSelectBtnList[tab]->color = EquipKind{tab} == kind ? kWhite : kBlack;
     }
