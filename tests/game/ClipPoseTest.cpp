@@ -1,0 +1,85 @@
+#include "GameTest.h"
+#include "engine/data/Assets.h"
+#include "game/core/data/AnimClips.h"
+
+namespace game {
+namespace {
+
+// In the units of a pose. A blade is about this long from the hand.
+constexpr float kBlade = 40;
+
+/// How far apart two poses are drawn: the farthest that any joint or the weapon's tip stands from its place in the
+/// other.
+float Apart(const Pose& a, const Pose& b) {
+    const Skeleton one = Skeleton::Of(a);
+    const Skeleton other = Skeleton::Of(b);
+    const auto tip = [](const Skeleton& skeleton) {
+        return skeleton.points[kNearHand] + Vec2::FromAngle(skeleton.weaponAngle) * kBlade;
+    };
+    float farthest = Distance(tip(one), tip(other));
+    for (int i = 0; i < kRigPointCount; ++i) farthest = std::max(farthest, Distance(one.points[i], other.points[i]));
+    return farthest;
+}
+
+using ClipTables = std::map<std::string, const Data*, std::less<>>;
+
+/// The times at which a clip opens its attack zone, from its own table or the one that it is like.
+std::vector<float> Openings(const Data& clip, const ClipTables& clips) {
+    const Data* table = &clip;
+    while (!table->Find("events") && table->Find("like") && clips.contains((*table)["like"].Text())) {
+        table = clips.find((*table)["like"].Text())->second;
+    }
+    std::vector<float> times;
+    if (!table->Find("events")) return times;
+    for (const Data& event : (*table)["events"].Items()) {
+        if (event.At(1).Text() == "AttackZoneColOn" && !event.At(2).Text().empty())
+            times.push_back(event.At(0).Float());
+    }
+    return times;
+}
+
+class ClipPoses : public GameTest {};
+
+/// The key whose pose is drawn nearest to `pose`, and how far it stands.
+std::pair<const FighterClip::Key*, float> NearestKey(const FighterClip& clip, const Pose& pose) {
+    std::pair<const FighterClip::Key*, float> nearest{nullptr, std::numeric_limits<float>::max()};
+    for (const FighterClip::Key& key : clip.keys) {
+        if (const float apart = Apart(pose, key.pose); apart < nearest.second) nearest = {&key, apart};
+    }
+    return nearest;
+}
+
+// A blow has weight when it lands on its strongest pose: the swing runs into a key as the zone opens, and the follow
+// through comes after. The hit is found at the next physics step, and the game then stands still for a moment on what
+// is drawn, so the pose holds until then. A spin strikes all the way round and is held to its launch alone.
+TEST_F(ClipPoses, EveryBlowLandsOnAKeyPose) {
+    constexpr float kOnThePose = 4;
+    constexpr float kPhysicsStep = 0.02f;
+    Launch();
+    std::vector<Data> files;
+    for (const std::string& name : Assets::FilesIn("clips/fighters")) files.push_back(Assets::ReadTable(name));
+    ClipTables clips;
+    for (const Data& file : files) {
+        if (const Data* section = file.Find("clips")) {
+            for (const Data& table : section->Items()) clips.emplace(table.Key(), &table);
+        }
+    }
+
+    int blows = 0;
+    for (const auto& [name, table] : clips) {
+        const FighterClip& clip = AnimClips::instance->BaseClip((*table)["slots"].At(0).Text());
+        for (const float opening : Openings(*table, clips)) {
+            const auto [contact, apart] = NearestKey(clip, clip.PoseAt(opening));
+            EXPECT_LT(apart, kOnThePose) << name << " opens its zone at " << opening;
+            const Pose found = clip.PoseAt(opening + kPhysicsStep / clip.length);
+            if (found.spin == contact->pose.spin) {
+                EXPECT_LT(Apart(found, contact->pose), kOnThePose) << name << " leaves its blow before it lands";
+            }
+            ++blows;
+        }
+    }
+    EXPECT_GT(blows, 30);
+}
+
+}  // namespace
+}  // namespace game
