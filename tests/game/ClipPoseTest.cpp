@@ -1,6 +1,7 @@
-#include "GameTest.h"
+#include "AttackTest.h"
 #include "engine/data/Assets.h"
 #include "game/core/data/AnimClips.h"
+#include "game/fighters/rig/FighterStates.h"
 
 namespace game {
 namespace {
@@ -8,17 +9,19 @@ namespace {
 // In the units of a pose. A blade is about this long from the hand.
 constexpr float kBlade = 40;
 
-/// How far apart two poses are drawn: the farthest that any joint or the weapon's tip stands from its place in the
+/// How far apart two figures are drawn: the farthest that any joint or the weapon's tip stands from its place in the
 /// other.
-float Apart(const Pose& a, const Pose& b) {
-    const Skeleton one = Skeleton::Of(a);
-    const Skeleton other = Skeleton::Of(b);
+float Apart(const Skeleton& one, const Skeleton& other) {
     const auto tip = [](const Skeleton& skeleton) {
         return skeleton.points[kNearHand] + Vec2::FromAngle(skeleton.weaponAngle) * kBlade;
     };
     float farthest = Distance(tip(one), tip(other));
     for (int i = 0; i < kRigPointCount; ++i) farthest = std::max(farthest, Distance(one.points[i], other.points[i]));
     return farthest;
+}
+
+float Apart(const Pose& a, const Pose& b) {
+    return Apart(Skeleton::Of(a), Skeleton::Of(b));
 }
 
 using ClipTables = std::map<std::string, const Data*, std::less<>>;
@@ -39,6 +42,7 @@ std::vector<float> Openings(const Data& clip, const ClipTables& clips) {
 }
 
 class ClipPoses : public GameTest {};
+using DamagedClip = AttackTest;
 
 /// The key whose pose is drawn nearest to `pose`, and how far it stands.
 std::pair<const FighterClip::Key*, float> NearestKey(const FighterClip& clip, const Pose& pose) {
@@ -79,6 +83,31 @@ TEST_F(ClipPoses, EveryBlowLandsOnAKeyPose) {
         }
     }
     EXPECT_GT(blows, 30);
+}
+
+// The end of the clip is the pose of a fighter who dies, which a hit that he survives must never show: he staggers
+// back into his stance. A killing blow jumps to that end, and he lies there while the world slows.
+TEST_F(DamagedClip, OnlyAKillingBlowShowsTheDefeat) {
+    constexpr float kOnThePose = 4;
+    constexpr float kClearOfIt = 30;
+    SkipTheAvoidLesson();
+    const Skeleton defeat = Skeleton::Of(AnimClips::instance->BaseClip(Kolvarin::Damaged).PoseAt(1));
+    AttackInfo blow;
+    blow.power = 10;
+    Hero().Damaged(blow);
+    ASSERT_TRUE(Hero().at->IsIn(Kolvarin::Damaged));
+
+    float nearest = std::numeric_limits<float>::max();
+    EXPECT_TRUE(WaitUntil([&] {
+        nearest = std::min(nearest, Apart(Hero().at->CurrentSkeleton(), defeat));
+        return Hero().at->IsIn(Kolvarin::Idle);
+    }));
+    EXPECT_GT(nearest, kClearOfIt) << "a stagger came near the defeat";
+
+    DealTheLastBlow();
+    EXPECT_TRUE(WaitUntil([&] {
+        return Hero().at->IsIn(Kolvarin::Damaged) && Apart(Hero().at->CurrentSkeleton(), defeat) < kOnThePose;
+    }));
 }
 
 }  // namespace
