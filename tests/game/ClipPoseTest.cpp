@@ -8,6 +8,8 @@ namespace {
 
 // In the units of a pose. A blade is about this long from the hand.
 constexpr float kBlade = 40;
+// Two figures this close are drawn as one pose.
+constexpr float kOnThePose = 4;
 
 /// How far apart two figures are drawn: the farthest that any joint or the weapon's tip stands from its place in the
 /// other.
@@ -41,9 +43,6 @@ std::vector<float> Openings(const Data& clip, const ClipTables& clips) {
     return times;
 }
 
-class ClipPoses : public GameTest {};
-using DamagedClip = AttackTest;
-
 /// The key whose pose is drawn nearest to `pose`, and how far it stands.
 std::pair<const FighterClip::Key*, float> NearestKey(const FighterClip& clip, const Pose& pose) {
     std::pair<const FighterClip::Key*, float> nearest{nullptr, std::numeric_limits<float>::max()};
@@ -53,12 +52,12 @@ std::pair<const FighterClip::Key*, float> NearestKey(const FighterClip& clip, co
     return nearest;
 }
 
+class ClipPoses : public GameTest {};
+
 // A blow has weight when it lands on its strongest pose: the swing runs into a key as the zone opens, and the follow
 // through comes after. The hit is found at the next physics step, and the game then stands still for a moment on what
 // is drawn, so the pose holds until then. A spin strikes all the way round and is held to its launch alone.
 TEST_F(ClipPoses, EveryBlowLandsOnAKeyPose) {
-    constexpr float kOnThePose = 4;
-    constexpr float kPhysicsStep = 0.02f;
     Launch();
     std::vector<Data> files;
     for (const std::string& name : Assets::FilesIn("clips/fighters")) files.push_back(Assets::ReadTable(name));
@@ -75,7 +74,7 @@ TEST_F(ClipPoses, EveryBlowLandsOnAKeyPose) {
         for (const float opening : Openings(*table, clips)) {
             const auto [contact, apart] = NearestKey(clip, clip.PoseAt(opening));
             EXPECT_LT(apart, kOnThePose) << name << " opens its zone at " << opening;
-            const Pose found = clip.PoseAt(opening + kPhysicsStep / clip.length);
+            const Pose found = clip.PoseAt(opening + Time::kUnscaledStep / clip.length);
             if (found.spin == contact->pose.spin) {
                 EXPECT_LT(Apart(found, contact->pose), kOnThePose) << name << " leaves its blow before it lands";
             }
@@ -85,10 +84,11 @@ TEST_F(ClipPoses, EveryBlowLandsOnAKeyPose) {
     EXPECT_GT(blows, 30);
 }
 
+using DamagedClip = AttackTest;
+
 // The end of the clip is the pose of a fighter who dies, which a hit that he survives must never show: he staggers
 // back into his stance. A killing blow jumps to that end, and he lies there while the world slows.
 TEST_F(DamagedClip, OnlyAKillingBlowShowsTheDefeat) {
-    constexpr float kOnThePose = 4;
     constexpr float kClearOfIt = 30;
     SkipTheAvoidLesson();
     const Skeleton defeat = Skeleton::Of(AnimClips::instance->BaseClip(Kolvarin::Damaged).PoseAt(1));
