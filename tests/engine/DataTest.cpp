@@ -36,6 +36,29 @@ TEST(DataTest, AFileNestedDeeperThanAnyOfOursIsRefusedWithItsLine) {
     }
 }
 
+// A line that the format does not allow is told in plain words, with its line, and never in the parser's.
+TEST(DataTest, ALineThatCannotBeReadIsToldInPlainWords) {
+    const struct {
+        std::string text;
+        std::string said;
+    } faults[] = {
+        {"a = 1\nname = \"\xff\xfe\"\n", "broken.toml:2: this line holds bytes that are not text in UTF-8"},
+        {"a = 1\na = 2\n", "broken.toml:2: this line sets again a name that an earlier line has set"},
+        {"[b]\n[b]\n", "broken.toml:2: this line sets again a name that an earlier line has set"},
+        {"name = \"open\n", "broken.toml:1: this line has a text that lacks its closing quote"},
+        {"name = open\n", "broken.toml:1: this line gives a value that is none of true, false, a number"},
+        {"list = [1, 2\n", "broken.toml:1: this line opens a text, a list or a table that the file never closes"},
+        {"on = true false\n", "broken.toml:1: this line is none of a comment, a [table] or a name = value"},
+        {std::string("on = true\0\n", 11), "broken.toml:1: this line is none of a comment"},
+    };
+    for (const auto& [text, said] : faults) {
+        EXPECT_THAT([&] { Data::Parse(text, "broken.toml"); },
+                    testing::ThrowsMessage<AssetError>(testing::AllOf(
+                        HasSubstr(said), testing::Not(HasSubstr("parsing")), testing::Not(HasSubstr("expected")))))
+            << text;
+    }
+}
+
 // Dots and brackets in texts, comments and numbers nest nothing.
 TEST(DataTest, DotsAndBracketsOutsideKeysAreNoNesting) {
     const std::string dots(1000, '.');

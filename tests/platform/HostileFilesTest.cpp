@@ -504,6 +504,24 @@ const Case kCases[] = {
             },
     },
     {
+        .name = "SettingsThatAreNotText",
+        .program = Program::Game,
+        .expect = Expect::Play,
+        .said = "settings.toml:2: this line holds bytes that are not text in UTF-8. The game goes on",
+        .build =
+            [](Stage& stage) {
+                std::ofstream(stage.save / "settings.toml") << "offline = true\nname = \"\xff\xfe\"\n";
+            },
+    },
+    {
+        .name = "SettingsThatSetANameTwice",
+        .program = Program::Game,
+        .expect = Expect::Play,
+        .said = "settings.toml:2: this line sets again a name that an earlier line has set. The game goes on",
+        .build =
+            [](Stage& stage) { std::ofstream(stage.save / "settings.toml") << "offline = true\noffline = false\n"; },
+    },
+    {
         .name = "SettingsThatAreLinksInACircle",
         .program = Program::Game,
         .expect = Expect::Play,

@@ -138,6 +138,31 @@ private:
     bool inHeader_ = false;
 };
 
+/// The parser's own words name its grammar ("root table", "value-terminator"): a fault is told as what the line does
+/// wrong, in words that whoever edits the file can act on.
+struct ParseFault {
+    std::string_view mark;
+    const char* plainly;
+};
+
+constexpr ParseFault kParseFaults[] = {
+    {"utf-8", "holds bytes that are not text in UTF-8"},
+    {"redefine", "sets again a name that an earlier line has set"},
+    // A text without its closing quote runs into the line break.
+    {"control character", "has a text that lacks its closing quote, or holds a control character"},
+    {"value type", "gives a value that is none of true, false, a number, a \"text\" or a [list]"},
+    {"escape sequence", "holds a backslash that begins no escape such as \\n, \\\" or \\\\"},
+    {"not representable", "holds a number too large for any entry"},
+    {"end-of-file", "opens a text, a list or a table that the file never closes"},
+};
+
+std::string Plainly(std::string_view description) {
+    for (const auto& [mark, plainly] : kParseFaults) {
+        if (description.find(mark) != std::string_view::npos) return plainly;
+    }
+    return "is none of a comment, a [table] or a name = value";
+}
+
 }  // namespace
 
 struct DataReader {
@@ -187,7 +212,8 @@ Data Data::Parse(std::string_view toml, const std::string& fileName) {
     try {
         return DataReader{fileName}.Read(toml::parse(toml), "");
     } catch (const toml::parse_error& error) {
-        throw AssetError(fmt::format("{}:{}: {}", fileName, error.source().begin.line, error.description()));
+        throw AssetError(
+            fmt::format("{}:{}: this line {}", fileName, error.source().begin.line, Plainly(error.description())));
     }
 }
 
