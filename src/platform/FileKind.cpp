@@ -34,6 +34,12 @@ bool IsTaken(const std::filesystem::path& path) {
     return std::filesystem::exists(std::filesystem::symlink_status(path, unreachable));
 }
 
+std::optional<FileIdentity> IdentityOf(const std::filesystem::path& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return std::nullopt;
+    return FileIdentity{.device = status.st_dev, .node = status.st_ino};
+}
+
 std::optional<NotAFilePart> DatabasePartNotAFile(const std::filesystem::path& database) {
     for (const char* ending : {"", "-wal", "-shm", "-journal"}) {
         std::filesystem::path part = database.string() + ending;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -19,6 +21,16 @@ std::optional<std::string_view> NotAFile(int descriptor);
 
 /// Whether anything at all stands at `path`, a link to nothing included.
 bool IsTaken(const std::filesystem::path& path);
+
+/// Which file stands at a path, whatever its name: another put in its place, or the same moved, tells apart.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t node = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+/// Nothing when no file stands there.
+std::optional<FileIdentity> IdentityOf(const std::filesystem::path& path);
 
 /// A part of a database that is there but is not a plain file.
 struct NotAFilePart {

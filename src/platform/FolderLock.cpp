@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,7 +11,8 @@
 namespace platform {
 
 FolderLock::Outcome FolderLock::Take(const std::filesystem::path& folder) {
-    if (descriptor_ >= 0) return Outcome::Held;
+    if (descriptor_ >= 0 && !IsTakenAway()) return Outcome::Held;
+    Release();
 
     std::error_code seenOnOpening;
     std::filesystem::create_directories(folder, seenOnOpening);
@@ -21,6 +23,12 @@ FolderLock::Outcome FolderLock::Take(const std::filesystem::path& folder) {
     if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return Outcome::Held;
     Release();
     return Outcome::HeldByAnother;
+}
+
+// A folder that is gone has no name left that leads to it.
+bool FolderLock::IsTakenAway() const {
+    struct stat status {};
+    return fstat(descriptor_, &status) == 0 && status.st_nlink == 0;
 }
 
 void FolderLock::Release() {

@@ -14,10 +14,12 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock() { Release(); }
 
-    /// Makes the folder if need be. Once the claim is held, asking again does nothing.
+    /// Makes the folder if need be. Once the claim is held, asking again does nothing, unless the folder has been
+    /// taken away since: then it is made again and claimed anew.
     Outcome Take(const std::filesystem::path& folder);
 
 private:
+    bool IsTakenAway() const;
     void Release();
 
     int descriptor_ = -1;

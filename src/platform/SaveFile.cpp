@@ -59,6 +59,7 @@ Store::Values SaveFile::Load() {
         const std::vector<std::string> keys(keys_.begin(), keys_.end());
         Store::Values values = Database::Read(file_, keys);
         fileIsOurs_ = true;
+        ourFile_ = IdentityOf(file_);
         return values;
     } catch (const DatabaseError& error) {
         if (error.IsBusy()) {
@@ -84,11 +85,14 @@ void SaveFile::MoveAside(const std::string& problem) {
                               problem, aside.string()));
 }
 
-bool SaveFile::Commit(const Store::Values& changes) {
+bool SaveFile::Commit(const Store::Values& changes, const Store::Values& all) {
     for (const auto& change : changes) CheckIsRead(change.first);
     try {
+        // Written on into a file that is no longer there, this game's progress would be lost at the next start.
+        if (database_ && OpenFileIsGone()) database_.reset();
         if (!database_) OpenForWriting();
-        database_->Write(changes);
+        database_->Write(writeAll_ ? all : changes);
+        writeAll_ = false;
     } catch (const std::runtime_error& error) {
         const auto* failure = dynamic_cast<const DatabaseError*>(&error);
         const bool held = failure && failure->IsBusy();
@@ -131,9 +135,23 @@ bool SaveFile::HeldForLong() {
 
 void SaveFile::OpenForWriting() {
     if (lock_.Take(folder_) != FolderLock::Outcome::Held) throw std::runtime_error("its folder cannot be used");
-    if (!fileIsOurs_ && IsTaken(file_)) throw std::runtime_error("another save is in the way");
+    if (IsTaken(file_)) {
+        // Another file put in the place of the one that the game read is another game's.
+        if (!fileIsOurs_ || IdentityOf(file_) != ourFile_) {
+            fileIsOurs_ = false;
+            throw std::runtime_error("another save is in the way");
+        }
+    } else {
+        // A file begun anew lacks what was written before, in an earlier game or before it was taken away.
+        writeAll_ = true;
+    }
     fileIsOurs_ = true;
     database_.emplace(file_);
+    ourFile_ = IdentityOf(file_);
+}
+
+bool SaveFile::OpenFileIsGone() const {
+    return IdentityOf(file_) != ourFile_;
 }
 
 // SQLite says only that it cannot open the file when the disk or the folder is read-only.

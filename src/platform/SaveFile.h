@@ -10,6 +10,7 @@
 
 #include "engine/system/Store.h"
 #include "platform/Database.h"
+#include "platform/FileKind.h"
 #include "platform/FolderLock.h"
 
 namespace platform {
@@ -31,7 +32,7 @@ public:
     SaveFile(const std::filesystem::path& folder, std::vector<std::string> keys);
 
     engine::Store::Values Load() override;
-    bool Commit(const engine::Store::Values& changes) override;
+    bool Commit(const engine::Store::Values& changes, const engine::Store::Values& all) override;
     /// As `previous-account-N.db`, a save of its own.
     std::optional<std::string> KeepCopy(const engine::Store::Values& values) override;
 
@@ -48,7 +49,10 @@ private:
     void MoveAside(const std::string& problem);
     /// A key that is written but never read back would lose its value at every start.
     void CheckIsRead(const std::string& key);
+    /// Opens the save, or begins it anew when it is gone, to be written with all the values.
     void OpenForWriting();
+    /// Whether the file that is open has been taken away from its place, or another put there, while the game ran.
+    bool OpenFileIsGone() const;
     void ReportProblem(std::string message);
     std::string WhyNotWritten(const std::runtime_error& error) const;
 
@@ -58,6 +62,9 @@ private:
     std::set<std::string, std::less<>> unreadKeys_;
     FolderLock lock_;
     std::optional<Database> database_;
+    /// The file that the values in memory were read from or written to.
+    std::optional<FileIdentity> ourFile_;
+    bool writeAll_ = false;
     /// Whether the values in memory came from this file. Writing into any other would mix two games.
     bool fileIsOurs_ = false;
     bool failing_ = false;

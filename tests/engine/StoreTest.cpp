@@ -9,7 +9,7 @@ namespace {
 class Recorder : public Store::Backend {
 public:
     Store::Values Load() override { return {{"kept", 7}}; }
-    bool Commit(const Store::Values& changes) override {
+    bool Commit(const Store::Values& changes, const Store::Values&) override {
         if (failing) return false;
         commits.push_back(changes);
         return true;

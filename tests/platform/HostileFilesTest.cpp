@@ -169,7 +169,7 @@ Outcome RunOn(Program program, const Stage& stage, std::string_view awaited) {
 void SaveProgress(const fs::path& folder) {
     SaveFile save(folder, kKeys);
     save.Load();
-    ASSERT_TRUE(save.Commit(kProgress));
+    ASSERT_TRUE(save.Commit(kProgress, kProgress));
 }
 
 /// Play may add to the progress, but nothing may take any of it away.
@@ -835,6 +835,86 @@ TEST_P(HostileFilesTest, EndsOnItsOwnKeepsTheProgressAndSaysWhatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostileFilesTest, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+/// What another program or the player does to the save folder while the game plays.
+struct ChangeInPlay {
+    const char* name;
+    std::function<void(const fs::path& save)> make;
+    /// What must hold once the game has written after it and ended.
+    std::function<void(const fs::path& save, const Outcome&)> check;
+};
+
+void PrintTo(const ChangeInPlay& change, std::ostream* out) {
+    *out << change.name;
+}
+
+/// The game wrote after the change: all the progress is in the file, with the change of play.
+void ExpectAllTheProgressAndTheLatest(const fs::path& save, const Outcome&) {
+    ExpectProgressIn(save);
+    EXPECT_EQ(ValueIn(save / SaveFile::kFileName, "playerGem"), "60");
+}
+
+void RemoveTheSave(const fs::path& save) {
+    for (const char* ending : {"", "-wal", "-shm"}) fs::remove(save.string() + "/" + SaveFile::kFileName + ending);
+}
+
+const ChangeInPlay kChanges[] = {
+    {.name = "TheSaveIsTakenAway", .make = RemoveTheSave, .check = ExpectAllTheProgressAndTheLatest},
+    {.name = "TheSaveFolderIsTakenAway",
+     .make = [](const fs::path& save) { fs::remove_all(save); },
+     .check = ExpectAllTheProgressAndTheLatest},
+    {.name = "AnotherSaveIsPutInItsPlace",
+     .make =
+         [](const fs::path& save) {
+             const fs::path other = save.parent_path() / "other";
+             SaveFile(other, kKeys).Commit({{"playerGem", 999}}, {{"playerGem", 999}});
+             RemoveTheSave(save);
+             fs::rename(other / SaveFile::kFileName, save / SaveFile::kFileName);
+         },
+     .check =
+         [](const fs::path& save, const Outcome& outcome) {
+             EXPECT_EQ(ValueIn(save / SaveFile::kFileName, "playerGem"), "999") << "written into";
+             EXPECT_THAT(outcome.log, HasSubstr("(another save is in the way)"));
+         }},
+};
+
+class ChangedDuringPlayTest : public testing::TestWithParam<ChangeInPlay> {
+protected:
+    TemporaryFolder temporary;
+};
+
+// The driver takes its commands from a pipe, one at a time, so that the folder changes between two of them.
+TEST_P(ChangedDuringPlayTest, TheGameKeepsAllTheProgressOrSaysWhyNot) {
+    Stage stage(temporary / "");
+    SaveProgress(stage.save);
+    const fs::path commands = stage.root / "commands";
+    MakePipe(commands);
+    const pid_t child = fork();
+    if (child == 0) BecomeTheProgram(Program::Driver, stage, commands);
+
+    std::ofstream driver(commands);
+    driver << "launch\nreport\n" << std::flush;
+    const Clock::time_point deadline = Clock::now() + kLongestRun;
+    while (BytesOf(stage.root / "output").empty() && Clock::now() < deadline) std::this_thread::sleep_for(kGlance);
+    GetParam().make(stage.save);
+    driver << "set playerGem 60\nwait 1\n" << std::flush;
+    driver.close();
+
+    Outcome outcome;
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0 && Clock::now() < deadline) std::this_thread::sleep_for(kGlance);
+    if (Clock::now() >= deadline) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        ADD_FAILURE() << "it did not end on its own, and was killed";
+    }
+    outcome.log = BytesOf(stage.root / "log");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << outcome.log;
+    GetParam().check(stage.save, outcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ChangedDuringPlayTest, testing::ValuesIn(kChanges),
+                         [](const testing::TestParamInfo<ChangeInPlay>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace platform

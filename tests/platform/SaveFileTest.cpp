@@ -75,7 +75,7 @@ protected:
     void Save(const Store::Values& values) const {
         SaveFile save(folder, kKeys);
         save.Load();
-        ASSERT_TRUE(save.Commit(values));
+        ASSERT_TRUE(save.Commit(values, values));
     }
 
     /// Runs SQL on the file as another program would, and gives the last value that it selected.
@@ -135,10 +135,10 @@ TEST_F(SaveFileTest, AKeyThatIsWrittenButNeverReadBackIsAnErrorOnce) {
     engine::Log::ResetErrorCount();
     SaveFile save(folder, kKeys);
     save.Load();
-    EXPECT_TRUE(save.Commit({{"gems", 1}}));
+    EXPECT_TRUE(save.Commit({{"gems", 1}}, {{"gems", 1}}));
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
-    EXPECT_TRUE(save.Commit({{"gems", 2}, {"forgotten", 2}}));
-    EXPECT_TRUE(save.Commit({{"forgotten", 3}}));
+    EXPECT_TRUE(save.Commit({{"gems", 2}, {"forgotten", 2}}, {{"gems", 2}, {"forgotten", 2}}));
+    EXPECT_TRUE(save.Commit({{"forgotten", 3}}, {{"gems", 2}, {"forgotten", 3}}));
     EXPECT_EQ(engine::Log::ErrorCount(), 1);
     engine::Log::ResetErrorCount();
 }
@@ -179,7 +179,7 @@ TEST_F(SaveFileTest, AnUnreadableSaveIsKeptAsideAndANewOneBegins) {
             SaveFile save(folder, kKeys);
             EXPECT_TRUE(save.Load().empty());
             EXPECT_THAT(save.TakeNews(), Optional(HasSubstr(aside.string())));
-            EXPECT_TRUE(save.Commit({{"gems", 1}}));
+            EXPECT_TRUE(save.Commit({{"gems", 1}}, {{"gems", 1}}));
         }
         EXPECT_EQ(BytesOf(aside), damaged);
         EXPECT_EQ(Saved(), (Store::Values{{"gems", 1}}));
@@ -213,9 +213,9 @@ TEST_F(SaveFileTest, TablesChangedByAnotherProgramDuringPlayAreNeverWrittenInto)
     Save({{"gems", 5}});
     SaveFile save(folder, kKeys);
     save.Load();
-    ASSERT_TRUE(save.Commit({{"gems", 6}}));
+    ASSERT_TRUE(save.Commit({{"gems", 6}}, {{"gems", 6}}));
     Sql(("CREATE TRIGGER forever AFTER INSERT ON store BEGIN SELECT count(*) FROM " + kWithoutEnd + "; END").c_str());
-    for (int frame = 0; frame < 2; ++frame) EXPECT_FALSE(save.Commit({{"gems", 7}}));
+    for (int frame = 0; frame < 2; ++frame) EXPECT_FALSE(save.Commit({{"gems", 7}}, {{"gems", 7}}));
     EXPECT_THAT(save.TakeNews(), Optional(HasSubstr("(another program has changed its tables)")));
     EXPECT_EQ(Sql("SELECT value FROM store WHERE key = 'gems'"), "6");
 }
@@ -228,10 +228,10 @@ TEST_F(SaveFileTest, ASaveThatWasOutOfReachAtTheStartIsNeverWrittenOver) {
     {
         SaveFile save(folder, kKeys);
         EXPECT_TRUE(save.Load().empty());
-        EXPECT_FALSE(save.Commit({{"gems", 1}}));
+        EXPECT_FALSE(save.Commit({{"gems", 1}}, {{"gems", 1}}));
         fs::remove(drive);
         fs::rename(temporary / "unplugged", drive);
-        EXPECT_FALSE(save.Commit({{"gems", 1}}));
+        EXPECT_FALSE(save.Commit({{"gems", 1}}, {{"gems", 1}}));
     }
     EXPECT_EQ(Saved(), (Store::Values{{"gems", 500}}));
 }

@@ -55,7 +55,7 @@ void Store::Remember(std::string_view key, Value value) {
 
 void Store::Flush() {
     if (changes_.empty()) return;
-    if (backend_ && !backend_->Commit(changes_)) return;
+    if (backend_ && !backend_->Commit(changes_, values_)) return;
     while (!changes_.empty()) spare_.push_back(changes_.extract(changes_.begin()));
 }
 

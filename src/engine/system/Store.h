@@ -23,8 +23,9 @@ public:
     public:
         virtual ~Backend() = default;
         virtual Values Load() = 0;
-        /// Writes all of the changes or none. After a failure they are offered again.
-        virtual bool Commit(const Values& changes) = 0;
+        /// Writes all of the changes or none. After a failure they are offered again. `all` holds every value, for a
+        /// file that has to be begun anew.
+        virtual bool Commit(const Values& changes, const Values& all) = 0;
         /// Keeps these values in a file of their own beside the save, and tells which. None when they cannot be kept.
         virtual std::optional<std::string> KeepCopy(const Values& values) = 0;
     };
