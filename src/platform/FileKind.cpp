@@ -1,6 +1,7 @@
 #include "platform/FileKind.h"
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 
 #include <cerrno>
 
@@ -38,6 +39,17 @@ std::optional<FileIdentity> IdentityOf(const std::filesystem::path& path) {
     struct stat status {};
     if (stat(path.c_str(), &status) != 0) return std::nullopt;
     return FileIdentity{.device = status.st_dev, .node = status.st_ino};
+}
+
+bool HasNoRoom(const std::filesystem::path& place) {
+    std::filesystem::path existing = place;
+    struct statvfs disk {};
+    while (statvfs(existing.c_str(), &disk) != 0) {
+        if (!existing.has_relative_path()) return false;
+        existing = existing.parent_path();
+    }
+    // Such as /proc, which holds no files of its own, counts neither.
+    return (disk.f_files > 0 && disk.f_favail == 0) || (disk.f_blocks > 0 && disk.f_bavail == 0);
 }
 
 std::optional<NotAFilePart> DatabasePartNotAFile(const std::filesystem::path& database) {

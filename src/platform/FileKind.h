@@ -32,6 +32,10 @@ struct FileIdentity {
 /// Nothing when no file stands there.
 std::optional<FileIdentity> IdentityOf(const std::filesystem::path& path);
 
+/// Whether the disk that holds `place`, or would hold it, has no room left for a byte or for another file. SQLite says
+/// only that it cannot open a file there, as it does for a path that leads nowhere.
+bool HasNoRoom(const std::filesystem::path& place);
+
 /// A part of a database that is there but is not a plain file.
 struct NotAFilePart {
     std::filesystem::path path;

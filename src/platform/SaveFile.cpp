@@ -159,6 +159,7 @@ std::string SaveFile::WhyNotWritten(const std::runtime_error& error) const {
     const auto* failure = dynamic_cast<const DatabaseError*>(&error);
     if (failure && failure->IsBusy()) return "another program is holding it";
     if (access(folder_.c_str(), W_OK) != 0 && (errno == EROFS || errno == EACCES)) return "its folder is read-only";
+    if (HasNoRoom(folder_)) return "the disk is full";
     return failure ? Why(*failure) : error.what();
 }
 

@@ -74,7 +74,10 @@ bool IsAccountName(std::string_view name) {
 Connection Open(const fs::path& folder, ServicesWorker& worker) {
     std::error_code error;
     fs::create_directories(folder, error);
-    if (!fs::is_directory(folder, error)) throw Refused({Fault::Unreachable, Where(folder)}, "no folder");
+    if (!fs::is_directory(folder, error)) {
+        if (HasNoRoom(folder)) throw Refused({Fault::DiskFull, Where(folder)}, "no room for the folder");
+        throw Refused({Fault::Unreachable, Where(folder)}, "no folder");
+    }
     // Anything but a file, such as a pipe, could keep the worker waiting for good, and the game from closing, as
     // it waits for the worker.
     const fs::path file = folder / kFileName;
@@ -115,6 +118,7 @@ Problem ProblemOf(const Failure& failure, const fs::path& folder) {
         case SQLITE_CANTOPEN:
             if (IsReadOnly(folder)) return {Fault::ReadOnly, Where(folder)};
             if (IsReadOnly(folder / kFileName)) return {Fault::ReadOnly, file};
+            if (HasNoRoom(folder)) return {Fault::DiskFull, file};
             return {Fault::Unreachable, file};
         default: return {Fault::Unreachable, file};
     }

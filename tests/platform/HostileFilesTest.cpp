@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -290,6 +291,37 @@ void InstallABoxThatWaitsForAClick(Stage& stage) {
     stage.environment["DISPLAY"] = ":0";
 }
 
+/// A disk of its own in the place of a folder, with room for the files that are in it and for no more, for as long as
+/// it lives, where the machine lets it. It leaves the files as they are then in the folder.
+class DiskOfNoMoreFiles {
+public:
+    explicit DiskOfNoMoreFiles(const fs::path& folder) : folder_(folder), aside_(folder.string() + "-aside") {
+        fs::rename(folder_, aside_);
+        fs::create_directory(folder_);
+        // One for the folder itself.
+        const auto files = 1 + std::distance(fs::directory_iterator(aside_), fs::directory_iterator());
+        mounted_ = mount("tmpfs", folder_.c_str(), "tmpfs", 0, fmt::format("size=4m,nr_inodes={}", files).c_str()) == 0;
+        fs::copy(aside_, folder_, fs::copy_options::recursive);
+        fs::remove_all(aside_);
+    }
+    DiskOfNoMoreFiles(const DiskOfNoMoreFiles&) = delete;
+    DiskOfNoMoreFiles& operator=(const DiskOfNoMoreFiles&) = delete;
+    ~DiskOfNoMoreFiles() {
+        if (!mounted_) return;
+        fs::copy(folder_, aside_, fs::copy_options::recursive);
+        umount(folder_.c_str());
+        fs::copy(aside_, folder_, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        fs::remove_all(aside_);
+    }
+
+    bool IsMounted() const { return mounted_; }
+
+private:
+    fs::path folder_;
+    fs::path aside_;
+    bool mounted_ = false;
+};
+
 struct Case {
     const char* name;
     Program program;
@@ -386,6 +418,24 @@ const Case kCases[] = {
         .check =
             [](const Stage& stage, const Outcome& outcome) {
                 ExpectProgressIn(stage.save);
+                EXPECT_THAT(outcome.log, HasSubstr("save.db (the disk is full). The game keeps trying."));
+            },
+    },
+    {
+        .name = "ADiskWithRoomForNoMoreFiles",
+        .program = Program::Game,
+        .expect = Expect::Play,
+        .said = "services (no room for the folder)",
+        .build =
+            [](Stage& stage) {
+                const auto disk = std::make_shared<DiskOfNoMoreFiles>(stage.save);
+                if (!disk->IsMounted()) stage.skip = "this machine cannot mount a disk";
+                stage.held = disk;
+            },
+        .check =
+            [](const Stage& stage, const Outcome& outcome) {
+                ExpectProgressIn(stage.save);
+                // It has no room for the logs of the save.
                 EXPECT_THAT(outcome.log, HasSubstr("save.db (the disk is full). The game keeps trying."));
             },
     },
