@@ -65,7 +65,7 @@ bool HasContent(const fs::path& file) {
 Store::Values ReadFrom(const fs::path& file, const char* options, std::span<const std::string> keys) {
     const Connection connection = Open(file, options, kLongestWaitToReadMilliseconds);
     sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    const TimeLimit limit(connection.get(), kLongestRead);
+    const TimeLimitFromOutside limit(connection.get(), kLongestRead);
 
     CheckIntact(connection.get());
     switch (ContentsOf(connection.get(), kTables)) {

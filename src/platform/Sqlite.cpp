@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <condition_variable>
+#include <mutex>
+#include <stop_token>
 #include <utility>
 
 namespace platform::sqlite {
@@ -150,6 +153,24 @@ TimeLimit::TimeLimit(sqlite3* database, Clock::duration longest) : database_(dat
 TimeLimit::~TimeLimit() {
     sqlite3_progress_handler(database_, 0, nullptr, nullptr);
 }
+
+namespace {
+
+constexpr auto kBetweenInterrupts = std::chrono::milliseconds(10);
+
+}  // namespace
+
+TimeLimitFromOutside::TimeLimitFromOutside(sqlite3* database, TimeLimit::Clock::duration longest)
+    : inside_(database, longest), watch_([database, longest](const std::stop_token& done) {
+          std::mutex unshared;
+          std::unique_lock lock(unshared);
+          std::condition_variable_any wake;
+          // SQLite forgets an interrupt once no statement runs, as between two keys that are looked up one by one.
+          for (auto wait = longest; !wake.wait_for(lock, done, wait, [&] { return done.stop_requested(); });
+               wait = kBetweenInterrupts) {
+              sqlite3_interrupt(database);
+          }
+      }) {}
 
 int TimeLimit::Expired(void* limit) {
     return Clock::now() > static_cast<TimeLimit*>(limit)->end_ ? 1 : 0;

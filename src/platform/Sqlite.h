@@ -9,6 +9,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace platform::sqlite {
@@ -111,6 +112,18 @@ private:
 
     sqlite3* database_;
     Clock::time_point end_;
+};
+
+/// The same from another thread, which also cuts short what the progress handler never sees: the check of a whole
+/// file, or the reading of a row of hundreds of megabytes, is a single step. It costs a thread, so it is kept for
+/// reading a file once.
+class TimeLimitFromOutside {
+public:
+    TimeLimitFromOutside(sqlite3* database, TimeLimit::Clock::duration longest);
+
+private:
+    TimeLimit inside_;
+    std::jthread watch_;
 };
 
 }  // namespace platform::sqlite
