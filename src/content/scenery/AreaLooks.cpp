@@ -1,5 +1,7 @@
 #include "content/scenery/AreaLooks.h"
 
+#include <fmt/core.h>
+
 #include "content/PictureLists.h"
 #include "game/scenery/Area.h"
 
@@ -36,6 +38,17 @@ std::size_t StonesNeededIn(Area area) {
     return area == Area::MechDump ? 6 : 1;
 }
 
+/// A stone in front is drawn from the picture in the same place of its own folder.
+Sprites::Stones ReadStones(Area area, const std::string& folder) {
+    const Sprites::List whole = AtLeast(StonesNeededIn(area), folder + "stones");
+    const Sprites::List front = Pictures(folder + "stones/front");
+    if (front.size() != whole.size()) {
+        throw AssetError(fmt::format("art/{}stones/front: has {} pictures, and needs one for each of the {} stones",
+                                     folder, front.size(), whole.size()));
+    }
+    return {.whole = whole, .front = front, .rubble = AtLeast(1, folder + "rubble")};
+}
+
 }  // namespace
 
 const Sprite* SkyOfArea(int index) {
@@ -58,8 +71,7 @@ void FillSceneryLists(Sprites& sprites) {
     sprites.planetList.pictures = {Picture("world/planets/00-ringed"), Picture("world/planets/01-shattered")};
     for (int index = 1; index < kAreaCount; ++index) {
         const std::string folder = FolderOf(Tuning()["area"].At(index));
-        sprites.stonesOfArea[index] = {.whole = AtLeast(StonesNeededIn(Area{index}), folder + "stones"),
-                                       .rubble = AtLeast(1, folder + "rubble")};
+        sprites.stonesOfArea[index] = ReadStones(Area{index}, folder);
     }
 }
 

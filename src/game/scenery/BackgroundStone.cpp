@@ -19,7 +19,8 @@ constexpr float kLeaveDistance = 50;
 
 /// Most areas show any stone anywhere. The last two have pieces that are too bulky to stand before the fighters.
 Sprites::List PicturesFor(Area area, bool inFront) {
-    const Sprites::List all = StonesOf(area).whole;
+    const Sprites::Stones& stones = StonesOf(area);
+    const Sprites::List all = inFront ? stones.front : stones.whole;
     if (area == Area::Laboratory) return inFront ? all.subspan(2, 1) : all.first(3);
     if (area == Area::MechDump) return inFront ? all.subspan(4, 2) : all.first(4);
     return all;

@@ -77,6 +77,24 @@ TEST_F(StoneTest, AStoneBehindIsGreyedAndOneInFrontInFullColourWhateverTheHour) 
     }
 }
 
+// A stone in front is drawn sunk below the fighters' feet, but it must measure as the same piece behind does:
+// its size decides whether a blast breaks it.
+TEST_F(StoneTest, EveryStoneInFrontIsItsPieceBehindAtTheSameSize) {
+    Launch();
+    const auto inFrontOf = [](const std::string& behind) {
+        const std::size_t file = behind.rfind('/');
+        return behind.substr(0, file) + "/front" + behind.substr(file);
+    };
+    for (int area = 2; area <= kAreaCount; ++area) {
+        const Sprites::Stones& stones = Sprites::instance->stonesOfArea[area - 1];
+        ASSERT_EQ(stones.front.size(), stones.whole.size()) << area;
+        for (std::size_t place = 0; place < stones.whole.size(); ++place) {
+            EXPECT_EQ(stones.front[place]->name, inFrontOf(stones.whole[place]->name));
+            EXPECT_EQ(stones.front[place]->bounds, stones.whole[place]->bounds) << stones.whole[place]->name;
+        }
+    }
+}
+
 TEST_F(StoneTest, ABlastBreaksATallStoneInEveryAreaIntoThatAreasRubble) {
     using enum Sfx;
     const Sfx sounds[] = {IceBreak,  RockBreak,  RockBreak,  RockBreak, IceBreak,
@@ -125,7 +143,7 @@ TEST_F(StoneTest, StonesBehindAndLowStonesNeverBreakWhateverTheirCopyWasBefore) 
 
 TEST_F(StoneTest, TheLastTwoAreasKeepSomePiecesBehindTheFighters) {
     const auto placesDrawn = [](bool inFront) {
-        const Sprites::List list = StonesOf(ShownArea()).whole;
+        const Sprites::List list = inFront ? StonesOf(ShownArea()).front : StonesOf(ShownArea()).whole;
         std::set<long> places;
         for (int draw = 0; draw < 60; ++draw) {
             places.insert(std::ranges::find(list, PlaceAlone(inFront).sr->sprite) - list.begin());
