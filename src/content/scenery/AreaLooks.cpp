@@ -26,6 +26,8 @@ AreaLook ReadLook(const Data& area) {
             .depths = area["depths"].Colour(),
             .planetShade = area["planet-shade"].Colour(),
             .planetLight = area["planet-light"].Colour(),
+            .nightVeil = ReadSky(area["night"]),
+            .moonlight = area["moonlight"].Colour(),
             .skySight = Picture(folder + "sky"),
             .skyline = Picture(folder + "far"),
             .landmarks = AtLeast(1, folder + "landmarks"),
@@ -56,8 +58,6 @@ const Sprite* SkyOfArea(int index) {
 }
 
 void ReadAreaLooks(AreaDressing& dressing, std::span<Color, kAreaCount> floorColours) {
-    dressing.nightVeil = ReadSky(Tuning()["night"]["veil"]);
-    dressing.moonlight = Tuning()["night"]["moonlight"].Colour();
     for (int index = 0; index < kAreaCount; ++index) {
         const Data& area = Tuning()["area"].At(index);
         dressing.looks[index] = ReadLook(area);
