@@ -7,6 +7,7 @@
 #include "game/attacks/LightningStrikes.h"
 #include "game/core/data/VariousInfo.h"
 #include "game/fighters/WeaponAbility.h"
+#include "game/fighters/rig/AttackWarning.h"
 #include "game/fighters/rig/Cloak.h"
 #include "game/screens/HPcontroller.h"
 
@@ -227,6 +228,19 @@ TEST_F(EnemyRulesTest, ASlamCannotBeStoppedAtTakeOffAndFallsOnTheHero) {
     EXPECT_NEAR(brawler.Position().y, 50, 1);
     EXPECT_GT(Hit(brawler, 100), 0);
     EXPECT_TRUE(WaitUntil([] { return Spawned(Kind::Blast) == 1; }, 2));
+}
+
+// A warning is drawn at the reach of the blow: over a punch it is a dome, along an arrow's flight a lane.
+TEST_F(EnemyRulesTest, AWarningTakesTheShapeOfItsBlow) {
+    for (const auto& [kind, isLane] : {std::pair{Kind::Enemy0, false}, {Kind::Enemy5, true}}) {
+        TypeOfEnemy& enemy = Meet(kind);
+        MakeTireless(enemy);
+        const AttackWarning& warning = *enemy.AT_AttackZone;
+        ASSERT_TRUE(FightUntil([&] { return warning.SR_Rim->color.a > 0 && warning.SR_Rim->size; })) << enemy.tf->name;
+        EXPECT_EQ(warning.SR_Rim->sprite, isLane ? warning.lane.rim : warning.dome.rim) << enemy.tf->name;
+        EXPECT_EQ(*warning.SR_Rim->size, enemy.COL_AttackZone->size) << enemy.tf->name;
+        enemy.Object().SetActive(false);
+    }
 }
 
 // An archer shoots from a leap and lands still aiming; any other blow gives way to the landing. Every landing
