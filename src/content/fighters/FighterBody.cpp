@@ -20,8 +20,9 @@ constexpr Vec2 kBodySize{1, 4};
 constexpr Vec2 kFeetSize{0.8f, 0.4f};
 constexpr Vec2 kHitBoxSize{3, 4};
 constexpr float kShadowWidth = 4;
-/// The rounded shoulders of the dome over a blow's reach, in the units of its drawing.
-constexpr float kWarningCorner = 36;
+/// The shoulders of the dome over a blow's reach and the ends of a lane, in the units of their drawings: half of each
+/// picture, so that they take up to half of the reach each way.
+constexpr float kWarningCorner = 72;
 
 constexpr BodyDefinition kLimb{.drag = 0.1f, .angularDrag = 8, .material = {.friction = 0.7f, .bounce = 0.4f}};
 
