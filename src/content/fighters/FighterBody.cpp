@@ -129,7 +129,8 @@ void BuildAttackZone(Humanoid& fighter) {
     const auto& shapes = Sprites::instance->etcSpriteList;
     warning.dome = {shapes[Sprites::Etc::BoxWarning], Picture("fighter/warning-box-core"), SpriteRenderer::Fit::Slice};
     warning.lane = {Picture("fighter/warning-lane"), Picture("fighter/warning-lane-core"), SpriteRenderer::Fit::Tile};
-    warning.circle = {shapes[Sprites::Etc::CircleWarning], Picture("fighter/warning-circle-core")};
+    // A circle fills with a copy of itself, which grows from the middle.
+    warning.circle = {shapes[Sprites::Etc::CircleWarning], shapes[Sprites::Etc::CircleWarning]};
     fighter.AT_AttackZone = &warning;
 }
 

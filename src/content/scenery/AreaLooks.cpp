@@ -1,7 +1,5 @@
 #include "content/scenery/AreaLooks.h"
 
-#include <fmt/core.h>
-
 #include "content/PictureLists.h"
 #include "game/scenery/Area.h"
 
@@ -34,21 +32,17 @@ AreaLook ReadLook(const Data& area) {
             .floorDetail = Picture(folder + "floor")};
 }
 
-/// The last two areas pick their stones by their places in the list.
+/// Behind the fighters, the last two areas show the first pieces of their lists.
 std::size_t StonesNeededIn(Area area) {
     if (area == Area::Laboratory) return 3;
-    return area == Area::MechDump ? 6 : 1;
+    return area == Area::MechDump ? 4 : 1;
 }
 
-/// A stone in front is drawn from the picture in the same place of its own folder.
+/// Each piece that may stand in front has a picture of the same name in the folder "front", drawn for it.
 Sprites::Stones ReadStones(Area area, const std::string& folder) {
-    const Sprites::List whole = AtLeast(StonesNeededIn(area), folder + "stones");
-    const Sprites::List front = Pictures(folder + "stones/front");
-    if (front.size() != whole.size()) {
-        throw AssetError(fmt::format("art/{}stones/front: has {} pictures, and needs one for each of the {} stones",
-                                     folder, front.size(), whole.size()));
-    }
-    return {.whole = whole, .front = front, .rubble = AtLeast(1, folder + "rubble")};
+    return {.whole = AtLeast(StonesNeededIn(area), folder + "stones"),
+            .front = AtLeast(1, folder + "stones/front"),
+            .rubble = AtLeast(1, folder + "rubble")};
 }
 
 }  // namespace

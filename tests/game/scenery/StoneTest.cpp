@@ -29,6 +29,15 @@ protected:
         return *AllLive<BackgroundStone>().front();
     }
 
+    /// The piece of which a picture in front is drawn, if any.
+    static const Sprite* PieceOf(const Sprite* front, const Sprites::Stones& stones = StonesOf(ShownArea())) {
+        std::string name = front->name;
+        name.erase(name.rfind("/front"), std::string_view("/front").size());
+        const Sprites::List pieces = stones.whole;
+        const auto found = std::ranges::find(pieces, name, &Sprite::name);
+        return found == pieces.end() ? nullptr : *found;
+    }
+
     static BackgroundStone& PlaceInFront(bool tall) {
         for (int attempt = 0; attempt < 200; ++attempt) {
             BackgroundStone& stone = PlaceAlone(true);
@@ -77,20 +86,16 @@ TEST_F(StoneTest, AStoneBehindIsGreyedAndOneInFrontInFullColourWhateverTheHour) 
     }
 }
 
-// A stone in front is drawn sunk below the fighters' feet, but it must measure as the same piece behind does:
-// its size decides whether a blast breaks it.
-TEST_F(StoneTest, EveryStoneInFrontIsItsPieceBehindAtTheSameSize) {
+// A stone in front is drawn sunk below the fighters' feet, but it must measure as its piece behind does: its size
+// decides whether a blast breaks it.
+TEST_F(StoneTest, EveryStoneInFrontIsAPieceOfItsAreaAtTheSameSize) {
     Launch();
-    const auto inFrontOf = [](const std::string& behind) {
-        const std::size_t file = behind.rfind('/');
-        return behind.substr(0, file) + "/front" + behind.substr(file);
-    };
     for (int area = 2; area <= kAreaCount; ++area) {
         const Sprites::Stones& stones = Sprites::instance->stonesOfArea[area - 1];
-        ASSERT_EQ(stones.front.size(), stones.whole.size()) << area;
-        for (std::size_t place = 0; place < stones.whole.size(); ++place) {
-            EXPECT_EQ(stones.front[place]->name, inFrontOf(stones.whole[place]->name));
-            EXPECT_EQ(stones.front[place]->bounds, stones.whole[place]->bounds) << stones.whole[place]->name;
+        for (const Sprite* front : stones.front) {
+            const Sprite* piece = PieceOf(front, stones);
+            ASSERT_NE(piece, nullptr) << front->name;
+            EXPECT_EQ(front->bounds, piece->bounds) << front->name;
         }
     }
 }
@@ -143,10 +148,11 @@ TEST_F(StoneTest, StonesBehindAndLowStonesNeverBreakWhateverTheirCopyWasBefore) 
 
 TEST_F(StoneTest, TheLastTwoAreasKeepSomePiecesBehindTheFighters) {
     const auto placesDrawn = [](bool inFront) {
-        const Sprites::List list = inFront ? StonesOf(ShownArea()).front : StonesOf(ShownArea()).whole;
+        const Sprites::List list = StonesOf(ShownArea()).whole;
         std::set<long> places;
         for (int draw = 0; draw < 60; ++draw) {
-            places.insert(std::ranges::find(list, PlaceAlone(inFront).sr->sprite) - list.begin());
+            const Sprite* shown = PlaceAlone(inFront).sr->sprite;
+            places.insert(std::ranges::find(list, inFront ? PieceOf(shown) : shown) - list.begin());
         }
         return places;
     };

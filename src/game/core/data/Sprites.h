@@ -68,8 +68,8 @@ public:
     /// What stands about in an area, and the fragments that it breaks into.
     struct Stones {
         List whole;
-        /// The same pieces, one for one and as large, as they stand before the fighters: sunk below their feet,
-        /// and in the shade of the ground, since only what is in front may be as dark as they are.
+        /// Those that may stand before the fighters, each as large as its piece in `whole` but sunk below their
+        /// feet and in the shade of the ground, since only what is in front may be as dark as they are.
         List front;
         List rubble;
     };
