@@ -15,6 +15,11 @@ namespace {
 namespace fs = std::filesystem;
 using engine::Store;
 
+/// In the player's words where SQLite's would puzzle him.
+std::string Why(const DatabaseError& error) {
+    return error.Code() == SQLITE_INTERRUPT ? "it took too long to answer" : error.what();
+}
+
 /// The first `previous-account-N.db` that is free.
 fs::path UnusedCopyNameIn(const fs::path& folder) {
     for (int number = 1;; ++number) {
@@ -60,7 +65,7 @@ Store::Values SaveFile::Load() {
             throw SaveInUse(
                 fmt::format("Another program is holding the save {}. Close it, then start again.", file_.string()));
         }
-        MoveAside(error.what());
+        MoveAside(Why(error));
         return {};
     }
 }
@@ -85,13 +90,18 @@ bool SaveFile::Commit(const Store::Values& changes) {
         if (!database_) OpenForWriting();
         database_->Write(changes);
     } catch (const std::runtime_error& error) {
-        database_.reset();
+        const auto* failure = dynamic_cast<const DatabaseError*>(&error);
+        const bool held = failure && failure->IsBusy();
+        // While another program holds the save, the connection is kept, to try again at no cost.
+        if (!held) database_.reset();
+        if (held && !HeldForLong()) return false;
         if (!std::exchange(failing_, true)) {
             ReportProblem(fmt::format("Progress cannot be saved to {} ({}). The game keeps trying.", file_.string(),
                                       WhyNotWritten(error)));
         }
         return false;
     }
+    heldSince_.reset();
     if (std::exchange(failing_, false)) {
         news_ = "Progress is being saved again.";
         engine::Log::Info("{}", *news_);
@@ -113,6 +123,12 @@ std::optional<std::string> SaveFile::KeepCopy(const Store::Values& values) {
     return fs::absolute(copy, unknown).lexically_normal().string();
 }
 
+bool SaveFile::HeldForLong() {
+    const Clock::time_point now = Clock::now();
+    if (!heldSince_) heldSince_ = now;
+    return now - *heldSince_ >= kHoldWorthTelling;
+}
+
 void SaveFile::OpenForWriting() {
     if (lock_.Take(folder_) != FolderLock::Outcome::Held) throw std::runtime_error("its folder cannot be used");
     if (!fileIsOurs_ && IsTaken(file_)) throw std::runtime_error("another save is in the way");
@@ -125,7 +141,7 @@ std::string SaveFile::WhyNotWritten(const std::runtime_error& error) const {
     const auto* failure = dynamic_cast<const DatabaseError*>(&error);
     if (failure && failure->IsBusy()) return "another program is holding it";
     if (access(folder_.c_str(), W_OK) != 0 && (errno == EROFS || errno == EACCES)) return "its folder is read-only";
-    return error.what();
+    return failure ? Why(*failure) : error.what();
 }
 
 void SaveFile::CheckIsRead(const std::string& key) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -38,6 +39,12 @@ public:
     std::optional<std::string> TakeNews() { return std::exchange(news_, std::nullopt); }
 
 private:
+    using Clock = std::chrono::steady_clock;
+    /// Another program may hold the save for a moment, such as to copy it. Only a longer hold is worth telling.
+    static constexpr Clock::duration kHoldWorthTelling = std::chrono::milliseconds(500);
+
+    /// Whether another program has held the save for so long, up to now, that the player should know.
+    bool HeldForLong();
     void MoveAside(const std::string& problem);
     /// A key that is written but never read back would lose its value at every start.
     void CheckIsRead(const std::string& key);
@@ -54,6 +61,7 @@ private:
     /// Whether the values in memory came from this file. Writing into any other would mix two games.
     bool fileIsOurs_ = false;
     bool failing_ = false;
+    std::optional<Clock::time_point> heldSince_;
     std::optional<std::string> news_;
 };
 

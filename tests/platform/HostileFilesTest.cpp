@@ -13,6 +13,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -227,6 +228,22 @@ void AddStrangeKeys(const fs::path& folder, int count) {
     sqlite3_close(database);
 }
 
+/// Runs SQL on the save as another program would.
+void Change(const fs::path& folder, const std::string& sql) {
+    sqlite3* database = nullptr;
+    sqlite3_open((folder / SaveFile::kFileName).c_str(), &database);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(database);
+}
+
+/// Another program holds the save, by `sql`, for as long as the case runs.
+void HoldTheSave(Stage& stage, const char* sql) {
+    sqlite3* other = nullptr;
+    sqlite3_open((stage.save / SaveFile::kFileName).c_str(), &other);
+    stage.held = std::shared_ptr<sqlite3>(other, sqlite3_close);
+    ASSERT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+}
+
 void MakePipe(const fs::path& file) {
     ASSERT_EQ(mkfifo(file.c_str(), 0644), 0) << file;
 }
@@ -311,7 +328,103 @@ Case KilledWhileMovingAside(const char* name, void (*cut)(const fs::path& save))
     };
 }
 
+/// A save that another program made over the game's: the game could never read it, or never write it, as it should.
+Case NotTheGamesOwn(const char* name, const std::string& change, const char* tableOfTheProgress = "store") {
+    return {
+        .name = name,
+        .program = Program::Game,
+        .expect = Expect::Play,
+        .said = "(it holds more or other than the game's own table), so a new one begins. The old one is kept as",
+        .build = [change](Stage& stage) { Change(stage.save, change); },
+        .check =
+            [tableOfTheProgress](const Stage& stage, const Outcome&) {
+                EXPECT_EQ(ValueIn(stage.save / "unreadable-1.db", "playerGem", tableOfTheProgress), "50");
+                EXPECT_EQ(ValueIn(stage.save / SaveFile::kFileName, "firstPlay"), "") << "the new one is not a mix";
+            },
+    };
+}
+
+/// Rows without end, for a query that never ends.
+constexpr const char* kWithoutEnd = "(WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT x FROM c)";
+
+const std::string kTheStoreAnew = "CREATE TABLE old AS SELECT * FROM store; DROP TABLE store; ";
+const std::string kTheProgressBack = "; INSERT INTO store SELECT * FROM old; DROP TABLE old";
+
 const Case kCases[] = {
+    NotTheGamesOwn(
+        "ATriggerWithoutEndOnTheSave",
+        fmt::format("CREATE TRIGGER forever AFTER INSERT ON store BEGIN SELECT count(*) FROM {}; END", kWithoutEnd)),
+    NotTheGamesOwn("AViewWithoutEndInThePlaceOfTheSave",
+                   fmt::format("ALTER TABLE store RENAME TO kept; CREATE VIEW store AS SELECT 'playerGem' AS key, x "
+                               "AS value FROM {}",
+                               kWithoutEnd),
+                   "kept"),
+    NotTheGamesOwn("ASaveWithoutItsKey", kTheStoreAnew + "CREATE TABLE store (key TEXT, value)" + kTheProgressBack),
+    NotTheGamesOwn(
+        "ASaveOfTextValues",
+        kTheStoreAnew + "CREATE TABLE store (key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID" + kTheProgressBack),
+    {
+        .name = "AnotherProgramHoldsTheSaveDuringPlay",
+        .program = Program::Game,
+        .expect = Expect::Play,
+        .said = "save.db (another program is holding it). The game keeps trying.",
+        .build = [](Stage& stage) { HoldTheSave(stage, "BEGIN IMMEDIATE"); },
+    },
+    {
+        .name = "APlayedSaveOnAFullDisk",
+        .program = Program::Game,
+        .expect = Expect::Play,
+        .said = "services/services.db (the disk is full)",
+        .build =
+            [](Stage& stage) {
+                // Room for the game's log, but not for the logs of the save nor for the tables of the services.
+                constexpr rlim_t kLargest = 8 << 10;
+                fs::remove(stage.save / "save.db-wal");
+                fs::remove(stage.save / "save.db-shm");
+                stage.fileSizeLimit = rlimit{kLargest, kLargest};
+            },
+        .check =
+            [](const Stage& stage, const Outcome& outcome) {
+                ExpectProgressIn(stage.save);
+                EXPECT_THAT(outcome.log, HasSubstr("save.db (the disk is full). The game keeps trying."));
+            },
+    },
+    {
+        .name = "NumbersBeyondWhatTheGameKeeps",
+        .program = Program::Driver,
+        .expect = Expect::Play,
+        .said = "",
+        .build =
+            [](Stage& stage) {
+                Change(stage.save,
+                       "UPDATE store SET value = 1000000000000000000 WHERE key = 'highestScore';"
+                       "UPDATE store SET value = 9223372036854775807 WHERE key = 'playerGem'");
+                stage.script = "launch\nreport\n";
+            },
+        .check =
+            [](const Stage& stage, const Outcome& outcome) {
+                EXPECT_THAT(outcome.output, HasSubstr(R"("highestScore":2147483647,)"));
+                EXPECT_THAT(outcome.output, HasSubstr(R"("playerGem":2147483647,)"));
+                EXPECT_EQ(ValueIn(stage.save / SaveFile::kFileName, "playerGem"), "9223372036854775807");
+            },
+    },
+    {
+        // A save that the driver played on may be played on by the real game, which should find no date to come.
+        .name = "TheDriverLeavesOnlyDatesOfTheMachine",
+        .program = Program::Driver,
+        .expect = Expect::Play,
+        .said = "",
+        .build = [](Stage& stage) { stage.script = "launch\nwait 600\n"; },
+        .check =
+            [](const Stage& stage, const Outcome&) {
+                ExpectProgressIn(stage.save);
+                const long due = std::atol(ValueIn(stage.save / SaveFile::kFileName, "getRewardItemTime").c_str());
+                constexpr long kADay = 24 * 3600;
+                EXPECT_GT(due, 0);
+                EXPECT_LT(due, std::time(nullptr) + kADay);
+            },
+    },
+
     {
         .name = "APipeAsTheSave",
         .program = Program::Game,
@@ -626,12 +739,7 @@ const Case kCases[] = {
         .build =
             [](Stage& stage) {
                 LeaveInTheLog(stage.save, "UPDATE store SET value = 60 WHERE key = 'playerGem'");
-                sqlite3* other = nullptr;
-                sqlite3_open((stage.save / SaveFile::kFileName).c_str(), &other);
-                stage.held = std::shared_ptr<sqlite3>(other, sqlite3_close);
-                ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT", nullptr,
-                                       nullptr, nullptr),
-                          SQLITE_OK);
+                HoldTheSave(stage, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT");
             },
         .check = [](const Stage& stage,
                     const Outcome&) { EXPECT_EQ(ValueIn(stage.save / SaveFile::kFileName, "playerGem"), "60"); },
