@@ -1,5 +1,7 @@
 // The rules by which the enemies differ.
 
+#include <set>
+
 #include <fmt/core.h>
 
 #include "EnemyTest.h"
@@ -140,6 +142,51 @@ TEST_F(EnemyRulesTest, EvenTheLightestBlockedBlowHoldsThePicture) {
     ASSERT_TRUE(WaitUntil([] { return Time::Scale() == 1; }));
     EXPECT_EQ(Hit(bearer, 1), 0);
     EXPECT_EQ(Time::Scale(), 0.02f);
+}
+
+TEST_F(EnemyRulesTest, ArchersKeepTheirBowsReadyInTheAir) {
+    for (const auto& [kind, name] :
+         {std::pair{Kind::Enemy5, "Enemy5"}, {Kind::Enemy11, "Enemy11"}, {Kind::Enemy18, "Enemy18"}}) {
+        TypeOfEnemy& archer = Meet(kind, 1, 10);
+        ASSERT_TRUE(WaitUntil([&] { return archer.IsOnTheFloor() && !archer.attackingNow; })) << name;
+        // As he hops back.
+        archer.rb->SetVelocity({6, 24});
+        std::set<std::string> seen;
+        WaitUntil([&] {
+            seen.insert(archer.at->Clip().name);
+            return seen.size() > 1 && archer.IsOnTheFloor();
+        });
+        EXPECT_TRUE(seen.contains("bowHop")) << name;
+        EXPECT_FALSE(seen.contains("jumping") || seen.contains("jumpingLoop")) << name;
+    }
+}
+
+// In the air his legs are drawn up under him, not planted on a floor that is not there; a shot that he lands in goes
+// on from his feet, and looses its one arrow when it would have.
+TEST_F(EnemyRulesTest, AnArcherShootsFromTheAirAsOneInTheAir) {
+    constexpr float kLow = 1;
+    for (const auto& [kind, name] :
+         {std::pair{Kind::Enemy5, "Enemy5"}, {Kind::Enemy11, "Enemy11"}, {Kind::Enemy18, "Enemy18"}}) {
+        TypeOfEnemy& archer = Meet(kind, 1, 10);
+        MakeTireless(archer);
+        ASSERT_TRUE(WaitUntil([&] { return archer.IsOnTheFloor() && !archer.attackingNow; })) << name;
+        archer.Attack();
+        EXPECT_TRUE(Plays(archer, "bowShot")) << name;
+        ASSERT_TRUE(WaitUntil([&] { return !archer.attackingNow; })) << name;
+
+        // As he comes down from a hop, a moment before he lands.
+        archer.rb->SetVelocity({0, 24});
+        ASSERT_TRUE(WaitUntil([&] { return archer.rb->Velocity().y < 0 && archer.Position().y < kLow; })) << name;
+        const int arrows = Spawned(Kind::Arrow1);
+        archer.Attack();
+        EXPECT_TRUE(Plays(archer, "bowShotAloft")) << name;
+        ASSERT_TRUE(WaitUntil([&] { return archer.IsOnTheFloor(); })) << name;
+        RunFrame();
+        EXPECT_TRUE(archer.at->IsIn(Kolvarin::WeaponAttackFirst) && Plays(archer, "bowShot")) << name;
+        EXPECT_EQ(Spawned(Kind::Arrow1), arrows) << name << " loosed early";
+        ASSERT_TRUE(WaitUntil([&] { return !archer.attackingNow; })) << name;
+        EXPECT_EQ(Spawned(Kind::Arrow1), arrows + 1) << name;
+    }
 }
 
 TEST_F(EnemyRulesTest, AShieldBearerOnlyPushes) {

@@ -1,4 +1,5 @@
 #include "MenuTest.h"
+#include "engine/system/Store.h"
 #include "game/core/GM.h"
 #include "game/core/data/Sprites.h"
 #include "game/fighters/Player.h"
@@ -34,6 +35,45 @@ TEST_F(EquipPanelTest, EachKindIsChosenAndThenWorn) {
     EXPECT_EQ(Player::instance->SR_Helm->sprite, Sprites::instance->helmSpriteList[1]);
     EXPECT_EQ(Player::instance->SR_Bracers->sprite, Sprites::instance->bracersSpriteList[1]);
     EXPECT_EQ(Player::instance->SR_Boots->sprite, Sprites::instance->bootsSpriteList[1]);
+}
+
+// A save that another program wrote, or a merge of two machines' progress, may choose pieces still locked.
+TEST_F(EquipPanelTest, APieceChosenThatIsStillLockedLeavesTheLastUnlockedWorn) {
+    for (int kind = 0; kind < kEquipKindCount; ++kind) {
+        const EquipList pieces(EquipKind{kind});
+        pieces.Unlocked().Set(1);
+        engine::Store::SetInt(pieces.Selected().key, 5000);
+    }
+    Launch();
+    PressAll({"TapToStart", "PlayTheArea"});
+    EXPECT_EQ(Player::instance->SCRT_WeaponAbility->equipName, "Abandoned Sword");
+    EXPECT_EQ(Player::instance->SR_Helm->sprite, Sprites::instance->helmSpriteList[1]);
+    EXPECT_EQ(Player::instance->SR_Bracers->sprite, Sprites::instance->bracersSpriteList[1]);
+    EXPECT_EQ(Player::instance->SR_Boots->sprite, Sprites::instance->bootsSpriteList[1]);
+}
+
+// The open tab's picture is shown as drawn, and the others are tinted black.
+TEST_F(EquipPanelTest, TheOpenTabIsWhiteAndTheOthersBlack) {
+    Launch();
+    const auto expectOpen = [](int open) {
+        for (int tab = 0; tab < kEquipKindCount; ++tab) {
+            const Color tint = Column().IMG_EquipSelectBtnList[tab]->color;
+            EXPECT_EQ(tint, tab == open ? kWhite : kBlack) << "tab " << tab << " with tab " << open << " open";
+        }
+    };
+    PressAll({"Equip"});
+    expectOpen(0);
+    const struct {
+        std::string_view tab;
+        int open;
+    } presses[] = {{"HelmTab", 1},  {"CloakTab", 4},  {"CloakTab", 4}, {"BracersTab", 2},
+                   {"BootsTab", 3}, {"WeaponTab", 0}, {"BootsTab", 3}};
+    for (const auto& [tab, open] : presses) {
+        PressAll({tab});
+        expectOpen(open);
+    }
+    PressAll({"EquipBack", "Equip"});
+    expectOpen(3);
 }
 
 TEST_F(EquipPanelTest, ADragPicksNothingAndTheListKeepsItsPlace) {

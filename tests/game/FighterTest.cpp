@@ -94,6 +94,7 @@ TEST_F(Fighters, ATapOnAnEnemyLandsOneBlowFromTheWeaponsReach) {
     } cases[] = {{0, 3, 20}, {1, 5, 30}, {2, 5, 36}, {3, 7, 28}, {4, 6, 40}, {5, 9, 24}};
     for (const auto& each : cases) {
         ClearField();
+        Saved::currentUnlockedWeaponNumber.Set(each.weapon);
         Saved::selectedWeaponID.Set(each.weapon);
         Hero().Init();
         Wait(1);
@@ -297,6 +298,8 @@ TEST_F(Fighters, EachCustomEffectSmashesTheFloorWhereItSays) {
 }
 
 TEST_F(Fighters, BrokenArmourFliesOffAPiecePerPlaceItWasWorn) {
+    Saved::currentUnlockedHelmNumber.Set(1);
+    Saved::currentUnlockedBracersNumber.Set(1);
     Saved::selectedHelmID.Set(1);
     Saved::selectedBracersID.Set(1);
     Saved::selectedBootsID.Set(0);

@@ -2,6 +2,7 @@
 
 #include "game/core/Audio.h"
 #include "game/core/Generator.h"
+#include "game/core/data/AnimClips.h"
 #include "game/fighters/WeaponStats.h"
 
 namespace game {
@@ -16,6 +17,10 @@ constexpr float kArrowSpeed = 60;
 constexpr float kHopLift = 24;
 // He decides nothing while a leap carries him past the hero.
 constexpr float kLeapOverSeconds = 0.3f;
+// In the lists of jumps.
+constexpr int kBowJump = 2;
+// Over which his legs come down under him, when he lands in the middle of a shot.
+constexpr float kLandingBlend = 0.08f;
 
 }  // namespace
 
@@ -42,6 +47,19 @@ void Archer::JumpAwayToTheTarget() {
     freezingTime = kLeapOverSeconds;
 }
 
+void Archer::JumpWithTheBow() {
+    const AnimClips& clips = *AnimClips::instance;
+    at->SetClip(Kolvarin::Jumping, clips.jumping[kBowJump]);
+    at->SetClip(Kolvarin::JumpingLoop, clips.jumpingLoop[kBowJump]);
+    shotFromTheFloor_ = &static_cast<const FighterClip&>(at->ClipOf(Kolvarin::WeaponAttackFirst));
+    shotAloft_ = clips.OwnClip("Archer", "ShotAloft");
+}
+
+void Archer::Land() {
+    if (&at->Clip() == shotAloft_) at->ContinueWith(*shotFromTheFloor_, kLandingBlend);
+    TypeOfEnemy::Land();
+}
+
 void Archer::ChooseShot() {
     const bool level = std::abs(Hero().Position().y - Position().y) < kLevelWithin;
     if (level && (!IsOnTheFloor() || Gap() > kTooNear)) Strike();
@@ -52,6 +70,8 @@ void Archer::Attack() {
     attackingNow = true;
     LookAtThePlayer();
     ShowAttackZone(Zone::BoxCol, kWarningLength);
+    // The two clips draw and loose at the same moments; only his legs differ.
+    if (shotAloft_) at->SetClip(Kolvarin::WeaponAttackFirst, IsOnTheFloor() ? *shotFromTheFloor_ : *shotAloft_);
     at->Play(Kolvarin::WeaponAttackFirst, kDrawFrom);
     SlowMotionControl(drawSeconds_);
 }
