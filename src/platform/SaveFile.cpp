@@ -1,9 +1,11 @@
 #include "platform/SaveFile.h"
 
+#include <fmt/chrono.h>
 #include <fmt/core.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <thread>
 
 #include "engine/system/Log.h"
 #include "platform/FileKind.h"
@@ -20,10 +22,10 @@ std::string Why(const DatabaseError& error) {
     return error.Code() == SQLITE_INTERRUPT ? "it took too long to answer" : error.what();
 }
 
-/// The first `previous-account-N.db` that is free.
-fs::path UnusedCopyNameIn(const fs::path& folder) {
+/// The first `stem-N.db` that is free.
+fs::path UnusedCopyNameIn(const fs::path& folder, const char* stem) {
     for (int number = 1;; ++number) {
-        fs::path name = folder / fmt::format("previous-account-{}.db", number);
+        fs::path name = folder / fmt::format("{}-{}.db", stem, number);
         if (!IsTaken(name)) return name;
     }
 }
@@ -86,6 +88,42 @@ void SaveFile::MoveAside(const std::string& problem) {
 }
 
 bool SaveFile::Commit(const Store::Values& changes, const Store::Values& all) {
+    const std::optional<Unwritten> unwritten = Write(changes, all);
+    if (unwritten) {
+        if (unwritten->held && !HeldForLong()) return false;
+        if (!std::exchange(failing_, true)) {
+            ReportProblem(fmt::format("Progress cannot be saved to {} ({}). The game keeps trying.", file_.string(),
+                                      unwritten->why));
+        }
+        return false;
+    }
+    if (std::exchange(failing_, false)) {
+        news_ = "Progress is being saved again.";
+        engine::Log::Info("{}", *news_);
+    }
+    return true;
+}
+
+// Nobody is left to be told on the screen, and a copy beside the save is all that can still be done.
+void SaveFile::Close(const Store::Values& changes, const Store::Values& all) {
+    const Clock::time_point giveUp = Clock::now() + kLongestWaitAtTheEnd;
+    std::optional<Unwritten> unwritten = Write(changes, all);
+    while (unwritten && unwritten->held && Clock::now() < giveUp) {
+        std::this_thread::sleep_for(kBetweenTriesAtTheEnd);
+        unwritten = Write(changes, all);
+    }
+    if (!unwritten) return;
+
+    const std::string lost = fmt::format(
+        "Progress since {} could not be saved to {}{}", UnwrittenSince(), file_.string(),
+        unwritten->held ? ", as another program held it until the game closed" : fmt::format(" ({})", unwritten->why));
+    const std::optional<std::string> kept = KeepCopyAs("progress-at-close", all);
+    if (!kept) return engine::Log::Error("{}.", lost);
+    engine::Log::Error("{}; all of it is kept in {}, which can take the place of {}{}.", lost, *kept, kFileName,
+                       unwritten->held ? " once that program is closed" : "");
+}
+
+std::optional<SaveFile::Unwritten> SaveFile::Write(const Store::Values& changes, const Store::Values& all) {
     for (const auto& change : changes) CheckIsRead(change.first);
     try {
         // Written on into a file that is no longer there, this game's progress would be lost at the next start.
@@ -98,23 +136,19 @@ bool SaveFile::Commit(const Store::Values& changes, const Store::Values& all) {
         const bool held = failure && failure->IsBusy();
         // While another program holds the save, the connection is kept, to try again at no cost.
         if (!held) database_.reset();
-        if (held && !HeldForLong()) return false;
-        if (!std::exchange(failing_, true)) {
-            ReportProblem(fmt::format("Progress cannot be saved to {} ({}). The game keeps trying.", file_.string(),
-                                      WhyNotWritten(error)));
-        }
-        return false;
+        if (!unwrittenSince_) unwrittenSince_ = Clock::now();
+        return Unwritten{held, WhyNotWritten(error)};
     }
-    heldSince_.reset();
-    if (std::exchange(failing_, false)) {
-        news_ = "Progress is being saved again.";
-        engine::Log::Info("{}", *news_);
-    }
-    return true;
+    unwrittenSince_.reset();
+    return std::nullopt;
 }
 
 std::optional<std::string> SaveFile::KeepCopy(const Store::Values& values) {
-    const fs::path copy = UnusedCopyNameIn(folder_);
+    return KeepCopyAs("previous-account", values);
+}
+
+std::optional<std::string> SaveFile::KeepCopyAs(const char* stem, const Store::Values& values) {
+    const fs::path copy = UnusedCopyNameIn(folder_, stem);
     try {
         Database(copy).Write(values);
     } catch (const DatabaseError& error) {
@@ -128,9 +162,13 @@ std::optional<std::string> SaveFile::KeepCopy(const Store::Values& values) {
 }
 
 bool SaveFile::HeldForLong() {
-    const Clock::time_point now = Clock::now();
-    if (!heldSince_) heldSince_ = now;
-    return now - *heldSince_ >= kHoldWorthTelling;
+    return Clock::now() - *unwrittenSince_ >= kHoldWorthTelling;
+}
+
+std::string SaveFile::UnwrittenSince() const {
+    using Wall = std::chrono::system_clock;
+    const auto ago = std::chrono::duration_cast<Wall::duration>(Clock::now() - *unwrittenSince_);
+    return fmt::format("{:%H:%M}", fmt::localtime(Wall::to_time_t(Wall::now() - ago)));
 }
 
 void SaveFile::OpenForWriting() {

@@ -81,6 +81,8 @@ struct Stage {
     std::optional<rlimit> fileSizeLimit;
     /// What the case holds on to while the program runs, such as a lock.
     std::shared_ptr<void> held;
+    /// What the case does once the real game has been told to stop.
+    std::function<void()> onceStopped;
     /// Why this machine cannot build the case, if it cannot.
     std::string skip;
 };
@@ -151,6 +153,7 @@ Outcome RunOn(Program program, const Stage& stage, std::string_view awaited) {
         if (stopAt && Clock::now() >= *stopAt) {
             kill(child, SIGTERM);
             stopAt = Clock::time_point::max();
+            if (stage.onceStopped) stage.onceStopped();
         }
         if (Clock::now() > deadline) {
             ADD_FAILURE() << "it did not end on its own, and was killed:\n" << outcome.log;
@@ -174,9 +177,9 @@ void SaveProgress(const fs::path& folder) {
 }
 
 /// Play may add to the progress, but nothing may take any of it away.
-void ExpectProgressIn(const fs::path& folder) {
+void ExpectProgressIn(const fs::path& folder, const fs::path& save = SaveFile::kFileName) {
     for (const auto& [key, value] : kProgress) {
-        const std::string now = ValueIn(folder / SaveFile::kFileName, key);
+        const std::string now = ValueIn(folder / save, key);
         EXPECT_GE(std::atoi(now.c_str()), std::get<int>(value)) << key << " holds \"" << now << '"';
     }
 }
@@ -238,12 +241,20 @@ void Change(const fs::path& folder, const std::string& sql) {
 }
 
 /// Another program holds the save, by `sql`, for as long as the case runs.
-void HoldTheSave(Stage& stage, const char* sql) {
+sqlite3* HoldTheSave(Stage& stage, const char* sql) {
     sqlite3* other = nullptr;
     sqlite3_open((stage.save / SaveFile::kFileName).c_str(), &other);
     stage.held = std::shared_ptr<sqlite3>(other, sqlite3_close);
-    ASSERT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    EXPECT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    return other;
 }
+
+/// Said once the save has been held for a while during play.
+constexpr const char* kHeldDuringPlay = "save.db (another program is holding it). The game keeps trying.";
+
+/// The title keeps the language that the game speaks, which the played save has yet to hold: a change that comes
+/// during the hold.
+constexpr const char* kMadeDuringTheHold = "language";
 
 void MakePipe(const fs::path& file) {
     ASSERT_EQ(mkfifo(file.c_str(), 0644), 0) << file;
@@ -399,8 +410,50 @@ const Case kCases[] = {
         .name = "AnotherProgramHoldsTheSaveDuringPlay",
         .program = Program::Game,
         .expect = Expect::Play,
-        .said = "save.db (another program is holding it). The game keeps trying.",
+        .said = kHeldDuringPlay,
         .build = [](Stage& stage) { HoldTheSave(stage, "BEGIN IMMEDIATE"); },
+    },
+    {
+        .name = "AnotherProgramHoldsTheSaveUntilTheGameHasClosed",
+        .program = Program::Game,
+        .expect = Expect::Play,
+        .said = kHeldDuringPlay,
+        .build = [](Stage& stage) { HoldTheSave(stage, "BEGIN IMMEDIATE"); },
+        .check =
+            [](const Stage& stage, const Outcome& outcome) {
+                ExpectProgressIn(stage.save);
+                EXPECT_EQ(ValueIn(stage.save / SaveFile::kFileName, kMadeDuringTheHold), "");
+                const fs::path kept = stage.save / "progress-at-close-1.db";
+                EXPECT_THAT(outcome.log,
+                            HasSubstr(fmt::format("could not be saved to {}, as another program held it until the "
+                                                  "game closed; all of it is kept in {}, which can take the place of "
+                                                  "save.db once that program is closed.",
+                                                  (stage.save / SaveFile::kFileName).string(), kept.string())));
+                ExpectProgressIn(stage.save, kept.filename());
+                EXPECT_NE(ValueIn(kept, kMadeDuringTheHold), "");
+            },
+    },
+    {
+        .name = "AnotherProgramLetsGoOfTheSaveAsTheGameCloses",
+        .program = Program::Game,
+        .expect = Expect::Play,
+        .said = kHeldDuringPlay,
+        .build =
+            [](Stage& stage) {
+                sqlite3* other = HoldTheSave(stage, "BEGIN IMMEDIATE");
+                stage.onceStopped = [other] {
+                    // Longer than the game takes to close its window, and well within its wait for the save.
+                    std::this_thread::sleep_for(std::chrono::seconds(1));
+                    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+                };
+            },
+        .check =
+            [](const Stage& stage, const Outcome& outcome) {
+                ExpectProgressIn(stage.save);
+                EXPECT_NE(ValueIn(stage.save / SaveFile::kFileName, kMadeDuringTheHold), "");
+                EXPECT_THAT(outcome.log, Not(HasSubstr("could not be saved")));
+                EXPECT_FALSE(fs::exists(stage.save / "progress-at-close-1.db"));
+            },
     },
     {
         .name = "APlayedSaveOnAFullDisk",
