@@ -393,6 +393,17 @@ constexpr const char* kWithoutEnd = "(WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL
 const std::string kTheStoreAnew = "CREATE TABLE old AS SELECT * FROM store; DROP TABLE store; ";
 const std::string kTheProgressBack = "; INSERT INTO store SELECT * FROM old; DROP TABLE old";
 
+/// The real game started on a settings file of `text`.
+Case WithSettings(const char* name, std::string text, std::string said) {
+    return {
+        .name = name,
+        .program = Program::Game,
+        .expect = Expect::Play,
+        .said = std::move(said),
+        .build = [text = std::move(text)](Stage& stage) { std::ofstream(stage.save / "settings.toml") << text; },
+    };
+}
+
 const Case kCases[] = {
     NotTheGamesOwn(
         "ATriggerWithoutEndOnTheSave",
@@ -606,24 +617,10 @@ const Case kCases[] = {
                 std::ofstream(stage.save / "settings.toml") << "[" << Dotted(kPartsBeyondTheStack) << "]\nb = 1\n";
             },
     },
-    {
-        .name = "SettingsThatAreNotText",
-        .program = Program::Game,
-        .expect = Expect::Play,
-        .said = "settings.toml:2: this line holds bytes that are not text in UTF-8. The game goes on",
-        .build =
-            [](Stage& stage) {
-                std::ofstream(stage.save / "settings.toml") << "offline = true\nname = \"\xff\xfe\"\n";
-            },
-    },
-    {
-        .name = "SettingsThatSetANameTwice",
-        .program = Program::Game,
-        .expect = Expect::Play,
-        .said = "settings.toml:2: this line sets again a name that an earlier line has set. The game goes on",
-        .build =
-            [](Stage& stage) { std::ofstream(stage.save / "settings.toml") << "offline = true\noffline = false\n"; },
-    },
+    WithSettings("SettingsThatAreNotText", "offline = true\nname = \"\xff\xfe\"\n",
+                 "settings.toml:2: this line holds bytes that are not text in UTF-8. The game goes on"),
+    WithSettings("SettingsThatSetANameTwice", "offline = true\noffline = false\n",
+                 "settings.toml:2: this line sets again a name that an earlier line has set. The game goes on"),
     {
         .name = "SettingsThatAreLinksInACircle",
         .program = Program::Game,
@@ -753,16 +750,8 @@ const Case kCases[] = {
                 stage.environment["XDG_DATA_HOME"] = (stage.save / SaveFile::kFileName).string();
             },
     },
-    {
-        .name = "AStoreLinkThatRunsAScript",
-        .program = Program::Game,
-        .expect = Expect::Play,
-        .said = "settings.toml:2: store_link = \"javascript:alert(1)\" is not a page on the web",
-        .build =
-            [](Stage& stage) {
-                std::ofstream(stage.save / "settings.toml") << "offline = true\nstore_link = \"javascript:alert(1)\"\n";
-            },
-    },
+    WithSettings("AStoreLinkThatRunsAScript", "offline = true\nstore_link = \"javascript:alert(1)\"\n",
+                 "settings.toml:2: store_link = \"javascript:alert(1)\" is not a page on the web"),
     {
         .name = "AShareLinkWithControlCharacters",
         .program = Program::Game,
