@@ -152,7 +152,7 @@ std::optional<std::string> SaveFile::KeepCopyAs(const char* stem, const Store::V
     try {
         Database(copy).Write(values);
     } catch (const DatabaseError& error) {
-        engine::Log::Info("The progress could not be kept in {}: {}", copy.string(), error.what());
+        engine::Log::Info("The progress could not be kept in {} ({}).", copy.string(), WhyNotWritten(error));
         std::error_code unreachable;
         fs::remove(copy, unreachable);
         return std::nullopt;

@@ -499,8 +499,10 @@ const Case kCases[] = {
         .check =
             [](const Stage& stage, const Outcome& outcome) {
                 ExpectProgressIn(stage.save);
-                // It has no room for the logs of the save.
+                // It has no room for the logs of the save, nor, as it closes, for a copy beside it.
                 EXPECT_THAT(outcome.log, HasSubstr("save.db (the disk is full). The game keeps trying."));
+                EXPECT_THAT(outcome.log, HasSubstr("progress-at-close-1.db (the disk is full)"));
+                EXPECT_THAT(outcome.log, Not(HasSubstr("unable to open")));
             },
     },
     {
