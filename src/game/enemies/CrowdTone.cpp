@@ -13,7 +13,7 @@ struct Tone {
     Color toward;
     float share;
 };
-constexpr std::array kTones{Tone{Palette::Ivory, 0}, Tone{Palette::Navy, 0.3f}, Tone{Palette::Slate, 0.25f}};
+constexpr std::array kTones{Tone{Palette::Ivory, 0}, Tone{Palette::Navy, 0.4f}, Tone{Palette::Slate, 0.3f}};
 
 }  // namespace
 
