@@ -1,7 +1,11 @@
+#include <algorithm>
+#include <cmath>
+
 #include "AttackTest.h"
 #include "content/fighters/Gear.h"
 #include "game/core/Cam.h"
 #include "game/core/GM.h"
+#include "game/core/Palette.h"
 #include "game/core/TouchEvent.h"
 #include "game/fighters/DropedEquip.h"
 #include "game/fighters/MechOrb.h"
@@ -217,6 +221,30 @@ TEST_F(Fighters, ACorpseHoldsTogetherComesToRestAndFreesItsSlotAfterThreeSeconds
     WaitScaled(0.25);
     EXPECT_EQ(AllObjectsInfo::SCRT_EnemyList[0], nullptr);
     EXPECT_FALSE(dummy.Object().ActiveSelf());
+}
+
+// Enemies of one kind who stand together must not merge into one silhouette, nor the darker of them pass for the
+// ink-black hero; a lone enemy and a boss keep the colour that they were given.
+TEST_F(Fighters, EnemiesWhoComeInTurnWearDifferentTonesOfTheirKindsColourButABossHisOwn) {
+    const auto apart = [](Color one, Color other) {
+        return std::max({std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
+    };
+    constexpr float kSeenApart = 8 / 255.f;
+    std::vector<const TypeOfEnemy*> crowd;
+    for (const float x : {6.f, 7.f, 8.f, 9.f}) crowd.push_back(&Dummy(x));
+    const Color kind = crowd[0]->characterColor;
+    EXPECT_EQ(crowd[0]->SR_BodyParts->color, kind);
+    for (std::size_t i = 0; i < crowd.size(); ++i) {
+        const Color tone = crowd[i]->SR_BodyParts->color;
+        EXPECT_LT(apart(tone, kind), apart(tone, Palette::Ink)) << i;
+        if (i == 0) continue;
+        EXPECT_GT(apart(tone, crowd[i - 1]->SR_BodyParts->color), kSeenApart) << i;
+    }
+    EXPECT_GT(apart(crowd[0]->SR_BodyParts->color, crowd[2]->SR_BodyParts->color), kSeenApart);
+
+    Generator::SpawnObj(Kind::Enemy100, Near(12, 0));
+    const TypeOfEnemy& boss = *AllObjectsInfo::SCRT_EnemyList[crowd.size()]->Fighter();
+    EXPECT_EQ(boss.SR_BodyParts->color, boss.characterColor);
 }
 
 TEST_F(Fighters, ADroppedWeaponCanBeTakenFromItsSecondSecondOn) {

@@ -10,8 +10,8 @@ constexpr int kKeylineCopies = 8;
 constexpr float kFarLimbShade = 0.22f;
 constexpr float kHaloAlpha = 0.5f;
 // In world units, toward the upper right whence the stage is lit: a few pixels of lit edge.
-constexpr Vec2 kTowardTheLight{0.07f, 0.08f};
-constexpr float kRimLightLift = 0.5f;
+constexpr Vec2 kTowardTheLight{0.1f, 0.11f};
+constexpr float kRimLightLift = 0.6f;
 // The halo's picture is drawn around a bone of this length.
 constexpr float kHaloBone = 28;
 // In world units around the rig's centre: farther than any limb, helm or halo reaches.
