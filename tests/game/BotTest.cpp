@@ -83,7 +83,7 @@ struct PlayerCase {
     /// From the glance to the touch.
     double reactionSeconds;
     double fewestSecondsBetweenTouches;
-    /// In one game of the second area, with each of the weapons 13 to 18 but the axe.
+    /// In a game of the second area on average, with each of the weapons 13 to 18 but the axe.
     int fewestSpecials;
     /// The thrown axe, which he must charge with five blows in a row.
     int fewestAxeThrows;
@@ -101,27 +101,33 @@ INSTANTIATE_TEST_SUITE_P(BothPlayers, BotPlayerTest, testing::ValuesIn(kPlayers)
 
 // With a helm the gauge charges; without pickups each family keeps its weapon, but for the axe that it throws. The
 // gauge fills only while blows follow each other closely: it loses 50 a second between them. The axe adds 25 a
-// blow, so it asks for five in a row, which the ordinary player hardly ever strikes.
+// blow, so it asks for five in a row, which the ordinary player hardly ever strikes. Games differ, so the specials
+// are counted over a few of them, on average.
 TEST_P(BotPlayerTest, LetsLooseTheSpecialOfEveryFamilyAsAPlayerWould) {
     constexpr double kSeconds = 240;
     constexpr int kAxe = 14;
+    constexpr int kGames = 4;
     const PlayerCase& player = GetParam();
     for (int weapon = 13; weapon <= 18; ++weapon) {
-        const int fewest = weapon == kAxe ? player.fewestAxeThrows : player.fewestSpecials;
+        const int fewest = kGames * (weapon == kAxe ? player.fewestAxeThrows : player.fewestSpecials);
         if (fewest == 0) continue;
-        Session session({.seed = 1});
-        StartAreaTwo(session, weapon);
-        SpecialsCounter specials(game::Calc::KindOfWeapon(weapon));
-        session.advance = [&](engine::Engine& engine, float seconds) {
-            engine.Advance(seconds);
-            specials.Look();
-        };
-        Bot bot(session, player.reflexes);
-        for (const double end = engine::Time::RealNow() + kSeconds;
-             specials.Count() < fewest && engine::Time::RealNow() < end;) {
-            bot.Act();
+        int specials = 0;
+        for (int seed = 1; seed <= kGames && specials < fewest; ++seed) {
+            Session session({.seed = static_cast<std::uint64_t>(seed)});
+            StartAreaTwo(session, weapon);
+            SpecialsCounter counter(game::Calc::KindOfWeapon(weapon));
+            session.advance = [&](engine::Engine& engine, float seconds) {
+                engine.Advance(seconds);
+                counter.Look();
+            };
+            Bot bot(session, player.reflexes);
+            for (const double end = engine::Time::RealNow() + kSeconds;
+                 specials + counter.Count() < fewest && engine::Time::RealNow() < end;) {
+                bot.Act();
+            }
+            specials += counter.Count();
         }
-        EXPECT_GE(specials.Count(), fewest) << "weapon " << weapon;
+        EXPECT_GE(specials, fewest) << "weapon " << weapon << ", in " << kGames << " games";
     }
 }
 

@@ -39,6 +39,7 @@ constexpr float kHammerReach = 30;
 constexpr float kTrapReach = 12;
 constexpr std::size_t kAxeCrowd = 2;
 constexpr int kMostRiskTaken = 2;
+constexpr float kNearlyCharged = 0.7f;
 
 /// Where a body put at a point has fallen to after some seconds: nobody stays up in the air.
 Vec2 Fallen(Vec2 chest, float seconds) {
@@ -253,6 +254,13 @@ std::optional<Move> HoldTheCharge(const Sight& sight, Vec2 hero) {
     return std::nullopt;
 }
 
+/// A dodge would drain the gauge, and with a melee weapon only blows that land one after another fill it; the special
+/// that a few more of them bring is worth a blow taken. The bow's and the staff's strikes reach from afar.
+bool NearlyCharged(const Sight& sight) {
+    const bool melee = sight.family != WeaponFamily::Bow && sight.family != WeaponFamily::Staff;
+    return melee && !sight.charged && sight.charge >= kNearlyCharged;
+}
+
 std::optional<Move> Swipe(const Sight& sight, Vec2 hero) {
     const auto move = sight.charged ? Special(sight, hero) : PlainSwipe(sight, hero);
     if (move && Dashes(sight) && !DashIsSafe(sight, hero, move->point)) return std::nullopt;
@@ -269,8 +277,10 @@ std::optional<Move> ChooseMove(const Sight& sight, const std::optional<Move>& la
 
     const std::optional<Move> strike = Strike(sight, hero, last, 0);
     // One who has been kept from striking for long enough takes a blow or two to land his own: dodging for ever
-    // does not keep him from being hit either.
-    const auto bold = [&] { return impatient ? LeastRiskyStrike(sight, hero, last) : std::nullopt; };
+    // does not keep him from being hit either. So does one whose melee weapon is nearly charged.
+    const auto bold = [&] {
+        return impatient || NearlyCharged(sight) ? LeastRiskyStrike(sight, hero, last) : std::nullopt;
+    };
     if (RiskAt(sight, hero) > 0 || RiskAt(sight, Drifted(sight, hero)) > 0) {
         return strike ? strike : bold().value_or(Dodge(sight));
     }
