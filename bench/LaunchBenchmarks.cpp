@@ -23,6 +23,7 @@
 #include "Samples.h"
 #include "WindowWatch.h"
 #include "drive/bot/Bot.h"
+#include "engine/draw/Atlas.h"
 #include "platform/DrawListRenderer.h"
 #include "platform/Sdl.h"
 
@@ -124,6 +125,24 @@ void FirstPicture(benchmark::State& state) {
     }
 }
 BENCHMARK(FirstPicture)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// The Latin letters of both weights are always in memory, on the page that every start unpacks, so their share of
+// that page is their share of its memory and of its unpacking. The bold one also holds the letters that names and
+// folders may have beyond Latin-1.
+void LettersAlwaysInMemory(benchmark::State& state) {
+    for ([[maybe_unused]] auto _ : state) {
+        const Game game;
+        const auto texelsOf = [](const engine::Sprite& sprite) {
+            const engine::Vec2 size = sprite.copies.front().texels;
+            return static_cast<double>(size.x) * size.y;
+        };
+        const engine::AtlasPage& page = engine::Atlas::Get().Pages().front();
+        Results::Set("letters.bold", texelsOf(*engine::Picture("fonts/bold")));
+        Results::Set("letters.extraBold", texelsOf(*engine::Picture("fonts/extra-bold")));
+        Results::Set("letters.page", static_cast<double>(page.width) * page.height);
+    }
+}
+BENCHMARK(LettersAlwaysInMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Plays for a span in a second process of this program, which tells its peak memory after each minute. Drawn, it
 // holds the pictures in this process's memory, as a graphics driver without a card of its own does.

@@ -27,6 +27,8 @@ constexpr double kFirstPicture = 0.4;
 /// The title opens on a second of black, by design.
 constexpr double kDarkness = 1;
 constexpr double kMostMemory = 200;
+/// The letters of every name and folder are worth an eighth of what every start unpacks, and no more.
+constexpr double kMostLettersShare = 0.125;
 constexpr double kMostGrowth = 1;
 
 /// Adds the row only if every figure that it needs was measured.
@@ -132,6 +134,18 @@ void AddScreenRows() {
 }
 
 void AddMemoryRows() {
+    AddIf({"letters.bold", "letters.extraBold", "letters.page"}, [](const auto& f) {
+        constexpr double kBytesPerTexel = 4;
+        constexpr double kBytesPerMib = 1024 * 1024;
+        const auto mib = [&](double texels) { return texels * kBytesPerTexel / kBytesPerMib; };
+        const double share = (f[0] + f[1]) / f[2];
+        return Row{
+            "The Latin letters, with those of names beyond Latin-1 (bold only): their share of the page always "
+            "in memory, and so of its memory and its unpacking at the start",
+            fmt::format("{:.1f} MiB bold + {:.1f} MiB extra bold of {:.1f} MiB = {:.1f}%", mib(f[0]), mib(f[1]),
+                        mib(f[2]), 100 * share),
+            fmt::format("at most {:.1f}%", 100 * kMostLettersShare), share <= kMostLettersShare};
+    });
     AddIf({"launch.memory"}, [](const auto& f) {
         return Row{"Peak memory of the game on its title, real window", fmt::format("{:.0f} MiB", f[0]),
                    fmt::format("under {:.0f} MiB", kMostMemory), f[0] < kMostMemory};

@@ -51,8 +51,14 @@ private:
     std::function<void(Value)> done_;
 };
 
+// Another program may have left any value in the shared file's scores, which SQLite keeps as it is: a text there
+// would rank above every number, and read as 0. Only whole numbers are read as scores, and a score replaces a value
+// that is none.
+
 std::int64_t RankOf(sqlite3* database, const std::string& board, std::int64_t score) {
-    Statement higher(database, "SELECT COUNT(*) FROM scores WHERE board = ? AND score > ? AND is_account(account)");
+    Statement higher(database,
+                     "SELECT COUNT(*) FROM scores WHERE board = ? AND score > ? AND is_account(account)"
+                     " AND typeof(score) = 'integer'");
     higher.Bind(1, board);
     higher.Bind(2, score);
     higher.Step();
@@ -181,7 +187,8 @@ void DesktopGameServices::ReportScore(const std::string& board, std::int64_t sco
         [board, account = account_, score](sqlite3* database) {
             Statement put(database,
                           "INSERT INTO scores (board, account, score) VALUES (?, ?, ?) ON CONFLICT (board, account)"
-                          " DO UPDATE SET score = max(score, excluded.score)");
+                          " DO UPDATE SET score = iif(typeof(score) = 'integer', max(score, excluded.score),"
+                          " excluded.score)");
             put.Bind(1, board);
             put.Bind(2, account);
             put.Bind(3, score);
@@ -196,7 +203,8 @@ void DesktopGameServices::LoadOwnRow(const std::string& board, std::function<voi
     Ask(
         "load the score", std::optional<Row>(),
         [board, account = account_](sqlite3* database) -> std::optional<Row> {
-            Statement row(database, "SELECT score FROM scores WHERE board = ? AND account = ?");
+            Statement row(database,
+                          "SELECT score FROM scores WHERE board = ? AND account = ? AND typeof(score) = 'integer'");
             row.Bind(1, board);
             row.Bind(2, account);
             if (!row.Step()) return std::nullopt;
@@ -215,7 +223,7 @@ void DesktopGameServices::LoadTopRows(const std::string& board, int count, std::
             std::vector<Row> rows;
             Statement best(database,
                            "SELECT account, score FROM scores WHERE board = ? AND is_account(account)"
-                           " ORDER BY score DESC, account LIMIT ?");
+                           " AND typeof(score) = 'integer' ORDER BY score DESC, account LIMIT ?");
             best.Bind(1, board);
             best.Bind(2, count);
             while (best.Step()) {

@@ -24,6 +24,7 @@ std::optional<std::string_view> KindOf(const struct stat& status) {
 std::optional<std::string_view> NotAFile(const std::filesystem::path& path) {
     struct stat status {};
     if (stat(path.c_str(), &status) == 0) return KindOf(status);
+    if (errno == ELOOP) return kLinksInACircle;
     if (errno == ENOENT && lstat(path.c_str(), &status) == 0) return "a link to nothing";
     return std::nullopt;
 }

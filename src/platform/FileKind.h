@@ -6,9 +6,12 @@
 
 namespace platform {
 
+/// Links that lead on to one another without end, said as the player sees them.
+constexpr std::string_view kLinksInACircle = "a link that leads round in a circle";
+
 /// What stands where one of the game's files belongs when it is not a plain file, in words for the player: "a
-/// folder", "a pipe", "a link to nothing"... Reading a pipe or a device would wait or run for ever. Nothing when
-/// there is a file there, or nothing at all; a link is followed.
+/// folder", "a pipe", "a link to nothing", `kLinksInACircle`... Reading a pipe or a device would wait or run for ever.
+/// Nothing when there is a file there, or nothing at all; a link is followed.
 std::optional<std::string_view> NotAFile(const std::filesystem::path& path);
 
 /// The same for a file that is open.

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "platform/FileKind.h"
+
 namespace platform {
 
 namespace fs = std::filesystem;
@@ -13,22 +15,30 @@ fs::path FindDataFolder() {
     const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
     fs::path built = programFolder / "data";
     fs::path installed = (programFolder / KOLVARIN_INSTALLED_DATA).lexically_normal();
-    if (fs::is_directory(built)) return built;
-    if (fs::is_directory(installed)) return installed;
+    // Such as links that lead round in a circle: neither is a folder of data.
+    std::error_code unreachable;
+    if (fs::is_directory(built, unreachable)) return built;
+    if (fs::is_directory(installed, unreachable)) return installed;
     throw std::runtime_error(
         fmt::format("The game's data is neither in {} nor in {}.", built.string(), installed.string()));
 }
 
 namespace {
 
+struct InTheWay {
+    fs::path path;
+    std::string_view kind;
+};
+
 /// The first folder on the way to `folder` that is something else, such as a file.
-std::optional<fs::path> FirstThatIsNoFolder(const fs::path& folder) {
+std::optional<InTheWay> FirstThatIsNoFolder(const fs::path& folder) {
     fs::path way;
     for (const fs::path& part : folder) {
         way /= part;
-        std::error_code missing;
-        const fs::file_status status = fs::status(way, missing);
-        if (fs::exists(status) && !fs::is_directory(status)) return way;
+        std::error_code error;
+        const fs::file_status status = fs::status(way, error);
+        if (error == std::errc::too_many_symbolic_link_levels) return InTheWay{way, kLinksInACircle};
+        if (fs::exists(status) && !fs::is_directory(status)) return InTheWay{way, "a file"};
     }
     return std::nullopt;
 }
@@ -54,10 +64,11 @@ fs::path MakeSaveFolder(const std::optional<fs::path>& named) {
 
     std::error_code error;
     fs::create_directories(folder, error);
-    if (fs::is_directory(folder)) return folder;
+    std::error_code unreachable;
+    if (fs::is_directory(folder, unreachable)) return folder;
     if (const auto blocker = FirstThatIsNoFolder(folder)) {
-        throw std::runtime_error(fmt::format("The save cannot be kept in {}, as {} is a file and not a folder. {}",
-                                             folder.string(), blocker->string(), remedy));
+        throw std::runtime_error(fmt::format("The save cannot be kept in {}, as {} is {} and not a folder. {}",
+                                             folder.string(), blocker->path.string(), blocker->kind, remedy));
     }
     throw std::runtime_error(
         fmt::format("The folder {} for the save cannot be made ({}). {}", folder.string(), error.message(), remedy));

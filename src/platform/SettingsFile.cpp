@@ -43,11 +43,18 @@ std::string LoginName() {
     return kNobody;
 }
 
-/// A folder as the player would write it: from the home folder with "~/", else from the save folder.
-fs::path FolderFrom(const std::string& written, const fs::path& saveFolder) {
+/// A folder as the player would write it: "~" is the home folder and "~/..." is from there, anything else is from
+/// the save folder.
+fs::path FolderFrom(const Data& entry, const fs::path& saveFolder) {
+    const std::string& written = entry.Text();
+    if (written.empty()) entry.Fail("is no folder");
+    const bool fromHome = written == "~" || written.starts_with("~/");
+    if (!fromHome) return saveFolder / written;
     const char* home = std::getenv("HOME");
-    if (written.starts_with("~/") && home && *home) return fs::path(home) / written.substr(2);
-    return saveFolder / written;
+    if (!home || !*home) {
+        entry.Fail("begins at the home folder, but HOME is not set: set it, or name a folder without \"~\"");
+    }
+    return written == "~" ? fs::path(home) : fs::path(home) / written.substr(2);
 }
 
 std::vector<std::string> Texts(const Data& list) {
@@ -94,10 +101,8 @@ void ReadFile(const Data& file, const fs::path& saveFolder, ServiceSettings& set
         {"offline", "account", "services_folder", "leaderboard", "achievements", "share_link", "store_link", "ads"});
     settings.offline = file.BoolOr("offline", settings.offline);
     ReadText(file, "account", settings.account);
-    if (const Data* folder = file.Find("services_folder")) {
-        if (folder->Text().empty()) folder->Fail("is no folder");
-        settings.servicesFolder = FolderFrom(folder->Text(), saveFolder).string();
-    }
+    if (const Data* folder = file.Find("services_folder"))
+        settings.servicesFolder = FolderFrom(*folder, saveFolder).string();
     ReadText(file, "leaderboard", settings.leaderboard);
     if (const Data* achievements = file.Find("achievements")) settings.achievements = Texts(*achievements);
     ReadLink(file, "share_link", settings.shareLink);

@@ -77,8 +77,30 @@ TEST_F(TextTest, EveryTranslatedTextHasItsGlyphsInAnyFont) {
             EXPECT_TRUE(layout.HasEveryGlyph()) << file << ": " << row.Key();
         }
     }
-    Set("Ж");
+    Set("\u16A0");
     EXPECT_FALSE(layout.HasEveryGlyph());
+}
+
+// A player's name or a folder may be written in any of these, and is shown in either weight.
+TEST_F(TextTest, LatinGreekAndCyrillicNamesHaveEveryGlyph) {
+    const char* names[] = {"José Müller Łódź", "Çağrı Ğüzel Şeyma",   "Ǆemal Ǯ Ș ș ɏ",
+                           "Ωμέγα Ψυχή ΐ ϗ",   "Жанна Пожарская Ѐ ӿ", "Ĳsbrand ŉ ſ"};
+    for (const FontWeight weight : {FontWeight::Bold, FontWeight::ExtraBold}) {
+        for (const char* name : names) {
+            Set(name, {}, {.size = 40, .weight = weight, .smallestSize = 40});
+            EXPECT_TRUE(layout.HasEveryGlyph()) << name;
+        }
+    }
+}
+
+TEST_F(TextTest, ACharacterThatNoTypefaceHasIsShownAsAMark) {
+    Set("\u16A0b");
+    const Typeface::Glyph* mark = FindGlyph(GlyphTable::kNoGlyph, Font::Latin, FontWeight::Bold).glyph;
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(layout.Pieces()[0].found.glyph, mark);
+    EXPECT_EQ(layout.Pieces()[0].advance, mark->advance);
+    EXPECT_GT(layout.Pieces()[1].pen.x, layout.Pieces()[0].pen.x);
+    EXPECT_FALSE(layout.HasEveryGlyph()) << "the mark is no glyph of the text's";
 }
 
 }  // namespace

@@ -137,6 +137,7 @@ TEST_F(InterstitialTest, TheFourthGameOverShowsOneThatHoldsTheTitleUntilItIsClos
     Saved::AdsTimer.Set(3);
     PlayAndLose();
     ASSERT_TRUE(AdCard::IsUp());
+    EXPECT_FALSE(GM::instance->GO_TapToStart->ActiveSelf()) << "the title waits behind the card";
     EXPECT_EQ(Saved::AdsTimer.Get(), 0);
     EXPECT_EQ(Time::Scale(), 0);
     Wait(0.3);

@@ -14,6 +14,8 @@
 #include "game/core/data/VariousInfo.h"
 #include "game/fighters/rig/Cloak.h"
 #include "game/fighters/rig/Figure.h"
+#include "game/screens/CanvasList.h"
+#include "game/screens/EquipList.h"
 #include "game/screens/TextBubble.h"
 
 namespace game {
@@ -181,6 +183,38 @@ TEST_F(BossTest, APauseAskedForAsTheBossFallsGivesWayToThePrize) {
         EXPECT_EQ(Time::Scale(), 1);
         Press(each.takePrize);
         ASSERT_TRUE(ReturnsToTheTitle());
+    }
+}
+
+// The title waits behind the prizes of a win for the stage to end, and the back key takes the prizes in turn.
+TEST_F(BossTest, AWonStageKeepsTheTitleBackAndTheBackKeyTakesItsPrizes) {
+    const struct {
+        int stage;
+        std::vector<std::string_view> prizes;
+    } cases[] = {
+        {102, {"NewEquipmentClose"}},
+        {200, {"GemPopupTake", "NewEquipmentClose"}},
+    };
+    for (const auto& [stage, prizes] : cases) {
+        SCOPED_TRACE(stage);
+        constexpr int kUnlocked = 7;
+        Saved::currentUnlockedWeaponNumber.Set(kUnlocked);
+        Boss& boss = Meet(stage);
+        WaitOutTheIntro(boss);
+        // The gem boss's five pay for the next weapon, and for no more.
+        const int gems = EquipList(EquipKind::Weapon)[kUnlocked + 1].price - 5;
+        for (const SavedNumber& total : {Saved::playerGem, Saved::playerGemBackup}) total.Set(gems);
+        Kill(boss);
+        for (const std::string_view prize : prizes) {
+            ASSERT_TRUE(WaitUntil([&] { return CanPress(prize); })) << prize;
+            EXPECT_FALSE(CanvasList::instance->TitleIsUp()) << prize;
+            // The gems are taken once they have all come out.
+            Wait(1.2);
+            Back();
+        }
+        ASSERT_TRUE(WaitUntil([] { return drive::CurrentState() == drive::State::Title; }, 5));
+        EXPECT_TRUE(GM::instance->GO_TapToStart->ActiveSelf());
+        EXPECT_FALSE(Device().quitAsked);
     }
 }
 

@@ -257,6 +257,70 @@ TEST_F(EnemyRulesTest, AShotFromALeapGoesOnThroughTheLanding) {
     }
 }
 
+// Early in the game the first area boss leaps at no hero beyond a leap of his reach, whether his loop decides it or
+// his counter does. The counter is decided as one of his blows begins, and he begins one only with the hero in
+// reach: a leap that comes straight out of it is judged by where the hero stood then.
+TEST_F(EnemyRulesTest, EarlyInTheGameTheFirstAreaBossLeapsAtNoFarHero) {
+    constexpr double kEntrance = 2;
+    constexpr double kFight = 120;
+    constexpr float kLeapBeyondReach = 10;
+    SetStage(2, 1);
+    for (const int family : {1, 2, 3, 4}) {
+        TypeOfEnemy& boss = Meet(Kind::Enemy10, family);
+        MakeTireless(boss);
+        WaitScaled(kEntrance);
+        const float farther = Hero().hitSize + boss.attackRange.x + kLeapBeyondReach;
+        const auto gap = [] { return Distance(Hero().Position(), AllObjectsInfo::enemy[0].pos); };
+        std::string clip = boss.at->Clip().name;
+        float gapAsClipBegan = gap();
+        int spins = 0;
+        int farLeaps = 0;
+        const double end = engine::Time::RealNow() + kFight;
+        FightUntil([&] {
+            if (boss.at->Clip().name == clip) return engine::Time::RealNow() > end;
+            if (Plays(boss, "spinLeap")) {
+                ++spins;
+                const bool countered = clip.starts_with("countering");
+                if ((countered ? gapAsClipBegan : gap()) > farther) ++farLeaps;
+            }
+            clip = boss.at->Clip().name;
+            gapAsClipBegan = gap();
+            return engine::Time::RealNow() > end;
+        });
+        EXPECT_EQ(GM::instance->score, 0);
+        EXPECT_GT(spins, 0) << "family " << family;
+        EXPECT_EQ(farLeaps, 0) << "family " << family;
+    }
+}
+
+// A hero who walks up nearer than 12 units to an archer, yet stays out of his bow's reach, is not shot point blank:
+// the archer hops back from him or leaps over him, now the one and now the other.
+TEST_F(EnemyRulesTest, AnArcherHopsBackFromOrLeapsOverAHeroWhoWalksUpToHim) {
+    constexpr float kWalksUpTo = 11;
+    constexpr int kTries = 8;
+    constexpr double kEntrance = 2.5;
+    SetStage(2, 1);
+    for (const Kind kind : {Kind::Enemy5, Kind::Enemy11}) {
+        int hops = 0;
+        int leaps = 0;
+        for (int attempt = 0; attempt < kTries; ++attempt) {
+            TypeOfEnemy& archer = Meet(kind);
+            MakeTireless(archer);
+            WaitScaled(kEntrance);
+            ASSERT_TRUE(WaitUntil([&] { return archer.IsOnTheFloor() && !archer.CheckAction(); }));
+            const float side = archer.Position().x > Hero().Position().x ? 1.f : -1.f;
+            TapWorld({archer.Position().x - side * kWalksUpTo, -6});
+            ASSERT_TRUE(WaitUntil([&] { return !archer.IsOnTheFloor(); }, 3)) << archer.tf->name << " stood his ground";
+
+            const float away = archer.rb->Velocity().x * side;
+            EXPECT_TRUE((away >= 5 && away <= 7) || (away >= -19 && away <= -16)) << away;
+            (away > 0 ? hops : leaps) += 1;
+        }
+        EXPECT_GT(hops, 0) << "kind " << static_cast<int>(kind);
+        EXPECT_GT(leaps, 0) << "kind " << static_cast<int>(kind);
+    }
+}
+
 // The cloaked brawler's back leap comes down fist first: the blast and the crack lie ahead of him, the dust at
 // his feet.
 TEST_F(EnemyRulesTest, ABackLeapSlamsAheadOfTheBrawlersFeet) {

@@ -36,6 +36,7 @@ protected:
     }
 };
 
+// Among them a piece that broke in the last hit, which passes the next hit on as it came: its mark breaks nothing.
 TEST(Armour, AbsorbsWholeHitsAndPassesOnWhatAPieceCannotTake) {
     constexpr float kBroken = Calc::kJustBroken;
     const struct {
@@ -90,7 +91,7 @@ TEST_F(Fighters, ATapOnAnEnemyLandsOneBlowFromTheWeaponsReach) {
         int weapon;
         float reach;
         float power;
-    } cases[] = {{0, 3, 20}, {1, 5, 30}, {2, 5, 36}, {3, 7, 28}, {4, 6, 40}};
+    } cases[] = {{0, 3, 20}, {1, 5, 30}, {2, 5, 36}, {3, 7, 28}, {4, 6, 40}, {5, 9, 24}};
     for (const auto& each : cases) {
         ClearField();
         Saved::selectedWeaponID.Set(each.weapon);

@@ -116,6 +116,24 @@ TEST_F(HintTest, TheGameStandsStillUntilTheLastHintIsClosedAndThenRunsAtFullSpee
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+// The game stands still under a hint, so that the back key would pause nothing: it closes the panel in front, but
+// the finger waits for the tap that it teaches.
+TEST_F(HintTest, TheBackKeyClosesThePanelsInFrontAtOnceButNotTheFinger) {
+    Finger().ShowHowToAvoid();
+    Open(GM::Hint::Swipe);
+    Open(GM::Hint::Charge);
+    for (const GM::Hint hint : {GM::Hint::Charge, GM::Hint::Swipe}) {
+        Back();
+        EXPECT_FALSE(GM::instance->GO_HowToContol[static_cast<std::size_t>(hint)]->ActiveSelf());
+    }
+    Back();
+    Wait(0.3);
+    EXPECT_TRUE(Finger().IsShowing());
+    EXPECT_FALSE(CanPress("Resume"));
+    Press("Finger");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(HintTest, TheFingerCanBePressedWhereverItPoints) {
     const Vec2 underThePauseButton{Cam::X() + 24.3f, 19.8f};
     for (const Vec2 point : {underThePauseButton, Vec2{-500, 2}, Vec2{500, -500}}) {

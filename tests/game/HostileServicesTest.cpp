@@ -9,6 +9,7 @@
 #include "game/screens/CanvasList.h"
 #include "game/services/GPGS.h"
 #include "game/services/ServiceBoard.h"
+#include "game/services/ServicesNotice.h"
 #include "platform/Database.h"
 #include "platform/Sqlite.h"
 
@@ -230,13 +231,31 @@ TEST_P(HostileServicesTest, SaysWhatIsWrongAndWhereKeepsAllProgressAndComesBackO
 INSTANTIATE_TEST_SUITE_P(Folders, HostileServicesTest, testing::ValuesIn(kHostile),
                          [](const auto& hostile) { return std::string(hostile.param.name); });
 
+/// A game of another account on another machine, whose score reaches the shared file.
+void AnotherAccountScores(const TemporaryFolder& folder, const std::string& save, const std::string& account) {
+    Machine other(folder, save, account);
+    other.Begin();
+    other.EndAGame(400, 0);
+}
+
+/// The leaderboard's rows as the player sees them, "rank name", once it is opened from the menu. Each name is shown
+/// whole.
+std::vector<std::string> OpenTheBoard(Machine& machine) {
+    machine.PressAll({"Menu", "StatsTab", "LeaderboardButton"});
+    const ServiceBoard& board = *GPGS::instance->leaderboard;
+    EXPECT_TRUE(board.IsLive());
+    std::vector<std::string> shown;
+    for (const ServiceBoard::Line& line : board.lines) {
+        if (!line.object->ActiveSelf()) continue;
+        shown.push_back(line.place->text + " " + line.name->text);
+        EXPECT_TRUE(line.name->HasEveryGlyph()) << line.name->text;
+    }
+    return shown;
+}
+
 TEST(HostileServices, OtherAccountsNamesAreHeldToTheRuleOfTheGamesOwn) {
     const TemporaryFolder folder;
-    {
-        Machine other(folder, "other", "bob");
-        other.Begin();
-        other.EndAGame(400, 0);
-    }
+    AnotherAccountScores(folder, "other", "bob");
     const sqlite::Connection shared = sqlite::Connect(folder / "services" / "services.db", "mode=rw");
     sqlite::Statement put(shared.get(), "INSERT INTO scores (board, account, score) VALUES ('best-score', ?, ?)");
     // Letters, not bytes, count: each of these takes three.
@@ -256,14 +275,48 @@ TEST(HostileServices, OtherAccountsNamesAreHeldToTheRuleOfTheGamesOwn) {
     home.Begin();
     home.EndAGame(700, 0);
     EXPECT_EQ(Machine::Rank(), "1") << "none of those above him counts";
-    home.PressAll({"Menu", "StatsTab", "LeaderboardButton"});
-    const ServiceBoard& board = *GPGS::instance->leaderboard;
-    ASSERT_TRUE(board.IsLive());
-    std::vector<std::string> shown;
-    for (const ServiceBoard::Line& line : board.lines) {
-        if (line.object->ActiveSelf()) shown.push_back(line.place->text + " " + line.name->text);
+    EXPECT_THAT(OpenTheBoard(home), testing::ElementsAre("1 ann", "2 " + longest, "3 bob"));
+}
+
+// What SQLite keeps in a column as another program left it: none of these is a score, nor ranks above one.
+TEST(HostileServices, OnlyWholeNumbersAreReadAsScoresAndARealScoreReplacesOurRowThatHoldsNone) {
+    const TemporaryFolder folder;
+    AnotherAccountScores(folder, "other", "bob");
+    const sqlite::Connection shared = sqlite::Connect(folder / "services" / "services.db", "mode=rw");
+    sqlite::Execute(shared.get(),
+                    "INSERT INTO scores VALUES ('best-score', 'txt', 'zzz'), ('best-score', 'nothing', NULL),"
+                    " ('best-score', 'half', 9000.5), ('best-score', 'bytes', x'ffff'),"
+                    " ('best-score', 'ann', 'none yet')");
+
+    Machine home(folder, "home", "ann");
+    home.Begin();
+    EXPECT_EQ(Saved::highestScore.Get(), 0);
+    EXPECT_EQ(Machine::Rank(), "-") << "our own row holds no score";
+    home.EndAGame(700, 0);
+    EXPECT_EQ(Machine::Rank(), "1");
+    EXPECT_THAT(OpenTheBoard(home), testing::ElementsAre("1 ann", "2 bob"));
+    sqlite::Statement ours(shared.get(), "SELECT typeof(score), score FROM scores WHERE account = 'ann'");
+    ASSERT_TRUE(ours.Step());
+    EXPECT_EQ(ours.Text(0), "integer");
+    EXPECT_EQ(ours.Whole(1), 700);
+    EXPECT_EQ(Saved::highestScore.Get(), 700);
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
+TEST(HostileServices, NamesInLatinGreekAndCyrillicLettersAreShownWhole) {
+    const TemporaryFolder folder;
+    AnotherAccountScores(folder, "other", "José Müller Łódź");
+    AnotherAccountScores(folder, "third", "Жанна Пожарская");
+    {
+        Machine root(folder, "home", "root");
+        root.Begin();
     }
-    EXPECT_THAT(shown, testing::ElementsAre("1 ann", "2 " + longest, "3 bob"));
+    Machine renamed(folder, "home", "Ωμέγα");
+    renamed.Begin();
+    EXPECT_THAT(Machine::Notice(), HasSubstr("Signed in as \"Ωμέγα\" in place of \"root\""));
+    EXPECT_TRUE(ServicesNotice::instance->TXT_Notice->HasEveryGlyph());
+    renamed.EndAGame(700, 0);
+    EXPECT_THAT(OpenTheBoard(renamed), testing::ElementsAre("1 Ωμέγα", "2 José Müller Łódź", "2 Жанна Пожарская"));
 }
 
 TEST(HostileServices, AChangeOfAccountKeepsTheProgressThatItReplacesBesideTheSave) {

@@ -2,8 +2,7 @@
 #include "game/core/GM.h"
 #include "game/core/HiddenLevelController.h"
 #include "game/screens/ConcentrationCircleForUI.h"
-#include "game/screens/ShowVideoRewardGems.h"
-#include "game/screens/ShowingTheNewEquip.h"
+#include "game/screens/Overlays.h"
 #include "game/screens/SnapScroller.h"
 #include "game/services/AdCard.h"
 #include "game/services/RequestRating.h"
@@ -96,6 +95,65 @@ TEST_F(TitleTest, AnOfferPulsesOnceAndNotBehindThePopup) {
     EXPECT_TRUE(Pulses(Pulse::Equip));
 }
 
+// Whatever stands over the title takes its prompt down, as a panel does, and the back key as it takes a tap: the
+// first press never reaches the title, where a second one would quit.
+TEST_F(TitleTest, WhatStandsOverTheTitleTakesThePromptDownAndTheBackKey) {
+    const auto promptShows = [] { return GM::instance->GO_TapToStart->ActiveSelf(); };
+    const auto payForTheNextWeaponButOne = [] {
+        const int next = Saved::currentUnlockedWeaponNumber.Get() + 1;
+        Saved::playerGem.Set(EquipList(EquipKind::Weapon)[next].price - 1);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> bringIt;
+    } cases[] = {
+        {"a weapon paid for at launch", [this] { Launch(); }},
+        {"a weapon paid for by a quest",
+         [&, this] {
+             payForTheNextWeaponButOne();
+             Saved::MaxAmountOfQuest(0).Set(1);
+             Saved::AmountOfQuest(0).Set(1);
+             GM::instance->Init();
+             PressAll({"QuestReward0"});
+         }},
+        {"a weapon paid for by the free gem",
+         [&, this] {
+             payForTheNextWeaponButOne();
+             Saved::getRewardItemTime.Set(1);
+             ASSERT_TRUE(WaitUntil([] { return CanPress("FreeGem"); }, 2));
+             Press("FreeGem");
+         }},
+        {"the rating prompt",
+         [this] {
+             Saved::requestRatingShowed.Set(0);
+             Saved::currentUnlockedCloakNumber.Set(1);
+             PressAll({"Equip", "EquipBack"});
+         }},
+        {"five gems for a video",
+         [this] {
+             // Too few for five more to pay for the next weapon.
+             for (const SavedNumber& gems : {Saved::playerGem, Saved::playerGemBackup}) gems.Set(1);
+             PressAll({"NextItem", "GetFiveGems"});
+             Wait(AdCard::kRewardSeconds + 0.2);
+             Press("AdGetReward");
+             // They are taken once they have all come out.
+             Wait(1.5);
+         }},
+    };
+    // The price of the first weapon.
+    Saved::playerGem.Set(1);
+    for (const auto& [what, bringIt] : cases) {
+        bringIt();
+        ASSERT_TRUE(WaitUntil(Overlays::AnyStands)) << what;
+        EXPECT_FALSE(promptShows()) << what;
+        Back();
+        EXPECT_TRUE(WaitUntil(promptShows, 1)) << what;
+        Back();
+        Wait(1.2);
+        EXPECT_FALSE(Device().quitAsked) << what;
+    }
+}
+
 TEST_F(TitleTest, SwitchesAreSavedAndShowWhetherTheirCaptionHolds) {
     Saved::highestScore.Set(4200);
     Launch();
@@ -153,61 +211,6 @@ TEST_P(PanelTextTest, NothingIsBlankOrCutOff) {
             }
         }
     }
-}
-
-/// The smallest upright box around both.
-Rect Joined(const Rect& a, const Rect& b) {
-    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
-            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
-}
-
-/// Where the letters of each text that shows lie on the canvas, by the text.
-void CollectLettering(const GameObject& object, std::vector<std::pair<std::string, Rect>>& texts) {
-    if (!object.ActiveInHierarchy() || object.WorldOpacity() == 0) return;
-    const auto* label = object.Get<Label>();
-    if (label && !label->text.empty() && label->color.a > 0) {
-        texts.emplace_back(label->text,
-                           object.WorldMatrix().Bounds(Rect::Around(label->Box().Centre(), label->TextSize())));
-    }
-    for (const auto& child : object.Children()) CollectLettering(*child, texts);
-}
-
-// The title's prompt shows through the veil of a popup over the title, and a text on top of it is hard to read.
-TEST_P(PanelTextTest, APopupOverTheTitleKeepsItsTextsOffTheTitlesPrompt) {
-    Saved::playerGem.Set(20);
-    Saved::currentUnlockedWeaponNumber.Set(6);
-    Launch();
-    const GameObject& titlePrompt = *GM::instance->GO_TapToStart;
-    // Its band and the rules above and below it, which are as wide as its letters at least.
-    Rect band = Rect::Around(titlePrompt.Position(), {});
-    for (const auto& part : titlePrompt.Children()) {
-        if (const auto* image = part->Get<Image>()) band = Joined(band, part->WorldMatrix().Bounds(image->Box()));
-    }
-    const auto expectClear = [&](const GameObject& popup, std::string_view control) {
-        ASSERT_TRUE(WaitUntil([&] { return CanPress(control); })) << control;
-        Wait(1.5);
-        EXPECT_TRUE(titlePrompt.ActiveInHierarchy()) << control;
-        std::vector<std::pair<std::string, Rect>> texts;
-        CollectLettering(popup, texts);
-        EXPECT_GE(texts.size(), 2u) << control;
-        for (const auto& [text, lettering] : texts) EXPECT_FALSE(lettering.Overlaps(band)) << control << ": " << text;
-        Press(control);
-    };
-
-    PressAll({"NextItem", "GetFiveGems"});
-    Wait(AdCard::kRewardSeconds + 0.2);
-    Press("AdGetReward");
-    expectClear(*ShowVideoRewardGems::instance->GO_Container, "GemPopupTake");
-
-    Saved::playerGem.Set(1'000'000);
-    Saved::currentUnlockedWeaponNumber.Set(kWeaponCount - 2);
-    GM::instance->Init();
-    expectClear(ShowingTheNewEquip::instance->Object(), "NewEquipmentClose");
-
-    Saved::requestRatingShowed.Set(0);
-    Saved::currentUnlockedCloakNumber.Set(1);
-    PressAll({"Equip", "EquipBack"});
-    expectClear(*RequestRating::instance->GO_AT, "NoThanks");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PanelTextTest, testing::Values("English", "Korean", "Japanese"));

@@ -231,6 +231,48 @@ void MakePipe(const fs::path& file) {
     ASSERT_EQ(mkfifo(file.c_str(), 0644), 0) << file;
 }
 
+/// Two links that lead to each other, and `link`, which leads to them.
+void MakeLinksInACircle(const fs::path& link) {
+    const fs::path folder = link.parent_path();
+    fs::create_symlink(folder / "circle-2", folder / "circle-1");
+    fs::create_symlink(folder / "circle-1", folder / "circle-2");
+    fs::create_symlink(folder / "circle-1", link);
+}
+
+/// `count` parts joined by dots, far more than the parser and the reader have stack for.
+std::string Dotted(int count) {
+    std::string dotted = "a";
+    for (int part = 1; part < count; ++part) dotted += ".a";
+    return dotted;
+}
+
+constexpr int kPartsBeyondTheStack = 30'000;
+
+/// The processes that have `file` open, as the game's output or log.
+std::vector<pid_t> HoldersOf(const fs::path& file) {
+    std::vector<pid_t> holders;
+    std::error_code gone;
+    for (const fs::directory_entry& process : fs::directory_iterator("/proc", gone)) {
+        const pid_t id = std::atoi(process.path().filename().c_str());
+        if (id <= 0) continue;
+        for (const fs::directory_entry& open : fs::directory_iterator(process.path() / "fd", gone)) {
+            if (fs::read_symlink(open.path(), gone) == file) holders.push_back(id);
+        }
+    }
+    return holders;
+}
+
+/// A message box that stays until someone clicks it, under the name of the program that the window's library hands
+/// its boxes to.
+void InstallABoxThatWaitsForAClick(Stage& stage) {
+    const fs::path box = stage.root / "programs/zenity";
+    fs::create_directories(box.parent_path());
+    std::ofstream(box) << "#!/bin/sh\nexec sleep 120\n";
+    fs::permissions(box, fs::perms::owner_all);
+    stage.environment["PATH"] = box.parent_path().string() + ":" + std::getenv("PATH");
+    stage.environment["DISPLAY"] = ":0";
+}
+
 struct Case {
     const char* name;
     Program program;
@@ -328,6 +370,97 @@ const Case kCases[] = {
             },
     },
     {
+        .name = "SettingsOfOneKeyOf30000Parts",
+        .program = Program::Game,
+        .expect = Expect::Play,
+        .said = "settings.toml:2: the entries here are nested more than 256 tables or lists deep",
+        .build =
+            [](Stage& stage) {
+                std::ofstream(stage.save / "settings.toml") << "offline = true\n"
+                                                            << Dotted(kPartsBeyondTheStack) << " = 1\n";
+            },
+    },
+    {
+        .name = "SettingsOfATableNamedWith30000Parts",
+        .program = Program::Game,
+        .expect = Expect::Play,
+        .said = "settings.toml:1: the entries here are nested more than 256 tables or lists deep",
+        .build =
+            [](Stage& stage) {
+                std::ofstream(stage.save / "settings.toml") << "[" << Dotted(kPartsBeyondTheStack) << "]\nb = 1\n";
+            },
+    },
+    {
+        .name = "SettingsThatAreLinksInACircle",
+        .program = Program::Game,
+        .expect = Expect::Play,
+        .said = "settings.toml is a link that leads round in a circle and not a file",
+        .build = [](Stage& stage) { MakeLinksInACircle(stage.save / "settings.toml"); },
+    },
+    {
+        .name = "ASaveFolderThroughLinksInACircle",
+        .program = Program::Game,
+        .expect = Expect::Refusal,
+        .said = "/linked is a link that leads round in a circle and not a folder. Name another folder with --save-dir",
+        .build =
+            [](Stage& stage) {
+                MakeLinksInACircle(stage.root / "linked");
+                stage.arguments = {"--save-dir", (stage.root / "linked/save").string()};
+            },
+    },
+    {
+        .name = "ASaveThatIsLinksInACircle",
+        .program = Program::Game,
+        .expect = Expect::Refusal,
+        .said = "save.db is a link that leads round in a circle and not a file",
+        .build =
+            [](Stage& stage) {
+                fs::rename(stage.save / SaveFile::kFileName, stage.root / "kept.db");
+                MakeLinksInACircle(stage.save / SaveFile::kFileName);
+            },
+        .check =
+            [](const Stage& stage, const Outcome&) {
+                EXPECT_TRUE(fs::is_symlink(stage.save / SaveFile::kFileName)) << "moved aside";
+                EXPECT_FALSE(fs::exists(stage.save / "unreadable-1.db")) << "moved aside";
+            },
+    },
+    {
+        .name = "AServicesFolderOfTheHomeFolderAlone",
+        .program = Program::Driver,
+        .expect = Expect::Play,
+        .said = "",
+        .build =
+            [](Stage& stage) {
+                fs::create_directory(stage.root / "home");
+                stage.environment["HOME"] = (stage.root / "home").string();
+                std::ofstream(stage.save / "settings.toml") << "services_folder = \"~\"\n";
+                // Past the sign-in, which the title starts after a second.
+                stage.script = "launch\nwait 3\n";
+            },
+        .check =
+            [](const Stage& stage, const Outcome&) {
+                ExpectProgressIn(stage.save);
+                EXPECT_TRUE(fs::exists(stage.root / "home/services.db"));
+                EXPECT_FALSE(fs::exists(stage.save / "~"));
+            },
+    },
+    {
+        .name = "AServicesFolderFromHomeWithoutAHome",
+        .program = Program::Game,
+        .expect = Expect::Play,
+        .said = "settings.toml:1: services_folder = \"~/sync\" begins at the home folder, but HOME is not set",
+        .build =
+            [](Stage& stage) {
+                stage.environment["HOME"] = "";
+                std::ofstream(stage.save / "settings.toml") << "services_folder = \"~/sync\"\n";
+            },
+        .check =
+            [](const Stage& stage, const Outcome&) {
+                ExpectProgressIn(stage.save);
+                EXPECT_FALSE(fs::exists(stage.save / "~"));
+            },
+    },
+    {
         .name = "AnEmptyNameForTheSaveFolder",
         .program = Program::Game,
         .expect = Expect::Refusal,
@@ -353,6 +486,26 @@ const Case kCases[] = {
         .build =
             [](Stage& stage) {
                 stage.arguments = {"--save-dir", (stage.save / "save.db/saves").string()};
+            },
+    },
+    {
+        .name = "TheMessageBoxOfARefusalEndsWithTheGame",
+        .program = Program::Game,
+        .expect = Expect::Refusal,
+        .said = "is a file and not a folder. Name another folder with --save-dir",
+        .build =
+            [](Stage& stage) {
+                InstallABoxThatWaitsForAClick(stage);
+                stage.arguments = {"--save-dir", (stage.save / "save.db/saves").string()};
+            },
+        .check =
+            [](const Stage& stage, const Outcome&) {
+                ExpectProgressIn(stage.save);
+                for (const char* stream : {"output", "log"}) {
+                    const std::vector<pid_t> holders = HoldersOf(stage.root / stream);
+                    EXPECT_THAT(holders, testing::IsEmpty()) << "they hold its " << stream;
+                    for (const pid_t holder : holders) kill(holder, SIGKILL);
+                }
             },
     },
     {

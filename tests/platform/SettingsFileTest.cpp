@@ -78,8 +78,23 @@ TEST_F(SettingsFileTest, AnEmptyAccountIsTheLogin) {
 }
 
 TEST_F(SettingsFileTest, AFolderFromHomeIsUnderHome) {
-    const SettingsRead read = ReadWith("services_folder = \"~/Sync/kolvarin\"\n");
-    EXPECT_EQ(read.values.servicesFolder, (std::filesystem::path(std::getenv("HOME")) / "Sync/kolvarin").string());
+    const std::filesystem::path home = std::getenv("HOME");
+    EXPECT_EQ(ReadWith("services_folder = \"~/Sync/kolvarin\"\n").values.servicesFolder,
+              (home / "Sync/kolvarin").string());
+    EXPECT_EQ(ReadWith("services_folder = \"~\"\n").values.servicesFolder, home.string());
+    EXPECT_EQ(ReadWith("services_folder = \"~sync\"\n").values.servicesFolder, (folder / "~sync").string());
+}
+
+TEST_F(SettingsFileTest, AFolderFromHomeWithoutAHomeIsNamed) {
+    const std::string home = std::getenv("HOME");
+    unsetenv("HOME");
+    for (const char* written : {"~", "~/sync"}) {
+        const SettingsRead read = ReadWith(fmt::format("services_folder = \"{}\"\n", written));
+        EXPECT_THAT(read.problem, Optional(HasSubstr("settings.toml:1: services_folder"))) << written;
+        EXPECT_THAT(read.problem, Optional(HasSubstr("HOME is not set"))) << written;
+        EXPECT_EQ(read.values.servicesFolder, "") << written;
+    }
+    setenv("HOME", home.c_str(), 1);
 }
 
 // Whatever is wrong, nothing of the file is used, and the message says where to look.

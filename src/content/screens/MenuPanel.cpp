@@ -55,6 +55,8 @@ constexpr Credit kLibraries[] = {
 
 constexpr Credit kFontsAndSounds[] = {
     {"League Spartan", "SIL Open Font License 1.1"},
+    // The letters of names and folders that League Spartan lacks.
+    {"DejaVu Sans", "Bitstream Vera License"},
     {"WenQuanYi Micro Hei", "Apache License 2.0"},
     {"Motoya L Cedar", "Apache License 2.0"},
     {"Fluid (R3) Mono GM SoundFont", "MIT"},
@@ -112,8 +114,8 @@ void AddCredits(GameObject& page, std::span<const Credit> credits, float top) {
 void BuildCredits(GameObject& page, CanvasList& /*hub*/) {
     AddIcon(page, Picture("ui/logo"), {{18, 312}, {480, 128}});
     AddCredits(page, kLibraries, 212);
-    AddImage(page, "rule-double", {{0, -138}, {800, 6}}, Palette::Gold);
-    AddCredits(page, kFontsAndSounds, -182);
+    AddImage(page, "rule-double", {{0, -130}, {800, 6}}, Palette::Gold);
+    AddCredits(page, kFontsAndSounds, -170);
 }
 
 struct Page {

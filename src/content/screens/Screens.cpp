@@ -15,12 +15,14 @@
 #include "content/screens/TitleProps.h"
 #include "engine/ui/Canvas.h"
 #include "game/screens/CanvasList.h"
+#include "game/screens/Overlays.h"
 
 namespace content {
 
 void BuildScreens(GameObject& canvas) {
     canvas.Add<Canvas>();
     canvas.Add<CanvasList>();
+    canvas.Add<Overlays>();
     BuildServices(canvas);
     BuildHud(canvas);
     BuildMarkers(canvas);

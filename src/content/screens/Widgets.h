@@ -66,7 +66,7 @@ Label& AddCaption(GameObject& parent, std::string_view english, Box box, const L
 Label& AddHeading(GameObject& parent, std::string_view english, Vec2 centre);
 /// A line that asks for a tap. It is hidden until the game switches it on.
 GameObject& AddPrompt(GameObject& parent, std::string_view english, Vec2 centre);
-/// Where a popup asks for its tap. The title's own prompt, lower down, shows through the popup's veil.
+/// Where a popup asks for its tap.
 inline constexpr Vec2 kPopupPrompt{0, -330};
 
 // Controls. The name is the one by which the driver presses it.

@@ -7,8 +7,138 @@
 
 #include <charconv>
 #include <limits>
+#include <optional>
 
 namespace engine {
+namespace {
+
+/// The parser and the reader below go a level deeper for each part of a dotted key or a table's name, as for each
+/// list or inline table. The parser limits only the latter, so a key of thousands of parts would run them off the
+/// end of the stack: the whole file is held to that limit before it is parsed.
+constexpr std::size_t kDeepest = TOML_MAX_NESTED_VALUES;
+
+/// Walks a file as the parser will, counting only how deep each value stands.
+class NestingScan {
+public:
+    explicit NestingScan(std::string_view toml) : toml_(toml) {}
+
+    /// The first line that nests deeper than `kDeepest`, if any does.
+    std::optional<int> LineTooDeep() {
+        for (; at_ < toml_.size(); ++at_) {
+            Take(toml_[at_]);
+            if (depth_ > kDeepest) return line_;
+        }
+        return std::nullopt;
+    }
+
+private:
+    struct Open {
+        char bracket;
+        std::size_t depthOutside;
+    };
+
+    void Take(char letter) {
+        switch (letter) {
+            case '\n': return EndLine();
+            case '#': return SkipPast("\n", false, true);
+            case '"': return SkipString("\"", true);
+            case '\'': return SkipString("'", false);
+            case '.':
+                if (inKey_ || inHeader_) ++depth_;
+                return;
+            case '=': inKey_ = false; return;
+            case '[':
+            case '{': return OpenWith(letter);
+            case ']':
+            case '}': return Close();
+            case ',':
+                if (!open_.empty() && open_.back().bracket == '{') {
+                    inKey_ = true;
+                    depth_ = open_.back().depthOutside + 1;
+                }
+                return;
+            default: return;
+        }
+    }
+
+    void EndLine() {
+        ++line_;
+        if (!open_.empty()) return;
+        inKey_ = true;
+        inHeader_ = false;
+        depth_ = tableDepth_;
+    }
+
+    void OpenWith(char bracket) {
+        if (inHeader_) return;  // the second bracket of [[list.of.tables]]
+        if (open_.empty() && inKey_) {
+            inHeader_ = true;
+            inKey_ = false;
+            depth_ = 0;
+            return;
+        }
+        open_.push_back({bracket, depth_});
+        ++depth_;
+        inKey_ = bracket == '{';
+    }
+
+    void Close() {
+        if (inHeader_) {
+            inHeader_ = false;
+            tableDepth_ = depth_;
+            return;
+        }
+        if (open_.empty()) return;
+        depth_ = open_.back().depthOutside;
+        open_.pop_back();
+        inKey_ = false;
+    }
+
+    /// Skips a quoted key or text, which may hold dots and brackets of its own.
+    void SkipString(std::string_view quote, bool escapes) {
+        const bool multiline = toml_.substr(at_, 3) == std::string(3, quote[0]);
+        if (multiline) {
+            at_ += 3;
+            return SkipPast(std::string(3, quote[0]), escapes, false);
+        }
+        ++at_;
+        SkipPast(quote, escapes, true);
+    }
+
+    /// Leaves `at_` on the last letter of `end`, or before the line's end when `endsWithTheLine`.
+    void SkipPast(std::string_view end, bool escapes, bool endsWithTheLine) {
+        for (; at_ < toml_.size(); ++at_) {
+            if (escapes && toml_[at_] == '\\') {
+                if (at_ + 1 < toml_.size() && toml_[at_ + 1] == '\n') ++line_;
+                ++at_;
+                continue;
+            }
+            if (toml_[at_] == '\n') {
+                if (endsWithTheLine) {
+                    --at_;
+                    return;
+                }
+                ++line_;
+            }
+            if (toml_.substr(at_, end.size()) == end) {
+                at_ += end.size() - 1;
+                return;
+            }
+        }
+    }
+
+    std::string_view toml_;
+    std::size_t at_ = 0;
+    int line_ = 1;
+    std::vector<Open> open_;
+    /// How deep the entries of the latest table header stand.
+    std::size_t tableDepth_ = 0;
+    std::size_t depth_ = 0;
+    bool inKey_ = true;
+    bool inHeader_ = false;
+};
+
+}  // namespace
 
 struct DataReader {
     const std::string& fileName;
@@ -48,6 +178,12 @@ struct DataReader {
 };
 
 Data Data::Parse(std::string_view toml, const std::string& fileName) {
+    if (const std::optional<int> line = NestingScan(toml).LineTooDeep()) {
+        throw AssetError(
+            fmt::format("{}:{}: the entries here are nested more than {} tables or lists deep, which no "
+                        "file of the game needs",
+                        fileName, *line, kDeepest));
+    }
     try {
         return DataReader{fileName}.Read(toml::parse(toml), "");
     } catch (const toml::parse_error& error) {

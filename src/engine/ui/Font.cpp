@@ -20,9 +20,11 @@ const Sprite* LettersOf(Font font) {
 }
 
 FoundGlyph FindGlyph(char32_t character, Font font, FontWeight weight) {
-    const char* latin = weight == FontWeight::Bold ? kBold : kExtraBold;
+    const bool bold = weight == FontWeight::Bold;
     const bool japanese = font == Font::Japanese;
-    for (const char* name : {latin, japanese ? kJapanese : kKorean, japanese ? kKorean : kJapanese}) {
+    // The other weight holds what this one lacks: the bold one the letters of names beyond Latin-1.
+    for (const char* name : {bold ? kBold : kExtraBold, bold ? kExtraBold : kBold, japanese ? kJapanese : kKorean,
+                             japanese ? kKorean : kJapanese}) {
         const Typeface& face = Typeface::Named(name);
         if (const Typeface::Glyph* glyph = face.Find(character)) return {&face, glyph};
     }

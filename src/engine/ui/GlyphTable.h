@@ -10,6 +10,9 @@ namespace engine {
 /// What the build writes beside a typeface's sheet of glyphs. The file holds `Counts` and then the three lists, as
 /// they lie in memory. Lengths are in ems, from the pen's place on the baseline.
 struct GlyphTable {
+    /// Drawn in place of a character that no typeface has, so that the player sees that one stands there.
+    static constexpr char32_t kNoGlyph = 0xFFFD;
+
     struct Counts {
         std::uint32_t glyphs;
         std::uint32_t images;

@@ -55,6 +55,9 @@ void TextLayout::FindGlyphs() {
             piece.kerning += piece.found.face->Kerning(before, piece.code) * piece.scale;
         } else if (piece.code != '\n') {
             hasEveryGlyph_ = false;
+            // A mark, rather than nothing: a name of letters that no sheet has would otherwise read as empty.
+            piece.found = FindGlyph(GlyphTable::kNoGlyph, style_.font, style_.weight);
+            if (piece.found.glyph) piece.advance = piece.found.glyph->advance * piece.scale;
         }
         before = piece.code;
     }

@@ -46,7 +46,10 @@ WeaponFamily KindOfWeapon(int weaponID) {
 }
 
 bool DemageWithTheCharacter(Armour& armour, float power, int firstPiece) {
-    // The mark of a broken piece is no defence, and no debt either.
+    // A piece that broke in the last hit still holds its mark, which is no defence, and no debt either. Spent as if
+    // it were a defence, the mark would add 99999 to the power, and the next hit, however light, would break every
+    // piece after it. That would be a plain fault, and it is mended here on purpose: a broken piece passes the power
+    // on as it came.
     for (float& defence : armour) defence = std::max(defence, 0.f);
     const bool absorbs = std::ranges::any_of(armour, [](float defence) { return defence > 0; });
 

@@ -129,7 +129,7 @@ Routine QuestManager::IE_GetQuestReward() {
     Audio::Play(UiSound::GemShower);
     co_await RealSeconds(0.5f);
     GM::CheckMoreUnlockingEquips();
-    if (GM::instance->GO_TapToStart->ActiveSelf()) CanvasList::instance->GO_PropsForTitle_Toggle(true);
+    if (CanvasList::instance->TitleIsUp()) CanvasList::instance->GO_PropsForTitle_Toggle(true);
 }
 
 void QuestManager::PlayNewQuestEffect(Row& row) {

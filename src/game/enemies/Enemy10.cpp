@@ -8,7 +8,8 @@ namespace {
 
 constexpr int kScoreForFarLeaps = 5000;
 constexpr float kFarLeapMargin = 10;
-constexpr int kCounteringLanding = 4;
+// His own first blow of each family, sword to hammer, which carries his counter.
+constexpr int kCounteringBlows = 14;
 
 }  // namespace
 
@@ -16,8 +17,9 @@ void Enemy10::Init(int slot, int weaponID) {
     const int firstWeaponID =
         std::clamp(weaponID, static_cast<int>(WeaponFamily::Sword), static_cast<int>(WeaponFamily::Hammer));
     ArmLeaper(slot, firstWeaponID - 1, firstWeaponID);
-    // His counter rides on his landing.
-    at->SetClip(Kolvarin::Landing, AnimClips::instance->landing[kCounteringLanding]);
+    // His counter rides on a blow, which he begins only with the hero in reach.
+    at->SetClip(Kolvarin::WeaponAttackFirst,
+                AnimClips::instance->weaponAttackFirst[kCounteringBlows + firstWeaponID - 1]);
 }
 
 void Enemy10::Damaged(const AttackInfo& attackInfo) {

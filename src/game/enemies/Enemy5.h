@@ -15,7 +15,8 @@ public:
     }
 
 private:
-    // Unlike his betters, he stands his ground against a hero who is in his line of fire.
+    // Unlike his betters, he stands his ground against a hero within his bow's reach and shoots him point blank.
+    // The reach is short, so that a hero who comes too near but not that near is hopped back from or leapt over.
     void Decide() override { CanStrike() ? Strike() : MoveAndShoot(); }
 };
 

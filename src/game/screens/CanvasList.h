@@ -77,6 +77,8 @@ public:
     void ShowLeaderboard();
 
     GameObject& Prop(TitleProp prop) const { return *GO_PropsForTitle[static_cast<std::size_t>(prop)]; }
+    /// Whether the title's props stand, bare or under a popup: a panel or a game takes them down.
+    bool TitleIsUp() const { return Prop(TitleProp::Always).ActiveSelf(); }
     /// Hides every prop, or shows those that are due. Showing hides nothing, and waits for the panels to close.
     void GO_PropsForTitle_Toggle(bool swt);
     /// Pulses the buttons that have something new to offer, once for each such thing.

@@ -2,6 +2,7 @@
 #include "game/screens/CanvasList.h"
 #include "game/screens/ConcentrationCircleForUI.h"
 #include "game/screens/EquipList.h"
+#include "game/screens/Overlays.h"
 #include "game/services/AdMobCtrl.h"
 #include "game/services/Reachability.h"
 #include "game/services/ServicesNotice.h"
@@ -29,6 +30,7 @@ bool IsOffline() {
 
 bool IsDue(TitleProp prop) {
     switch (prop) {
+        case TitleProp::TapToStart: return !Overlays::AnyStands();
         case TitleProp::BeforeQuests: return !Saved::MaxAmountOfQuest(0).IsSet();
         case TitleProp::Quests: return Saved::MaxAmountOfQuest(0).IsSet();
         case TitleProp::AfterFirstGame: return Saved::firstPlay.IsSet();

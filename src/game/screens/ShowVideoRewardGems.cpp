@@ -49,9 +49,10 @@ void ShowVideoRewardGems::ForGemBoss() {
     DeActive();
 }
 
+// A gem boss's prize is taken on his stage, which the title waits to follow.
 void ShowVideoRewardGems::CheckMoreUnlockingEquipsForAnim() {
     GM::CheckMoreUnlockingEquips();
-    CanvasList::instance->GO_PropsForTitle_Toggle(true);
+    if (CanvasList::instance->TitleIsUp()) CanvasList::instance->GO_PropsForTitle_Toggle(true);
     CanvasList::instance->showConcentrationCircleForUI();
 }
 

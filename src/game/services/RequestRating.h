@@ -15,6 +15,7 @@ public:
 
     /// Whether the prompt is due when the equipment panel closes.
     static bool IsDue();
+    static bool IsShowing() { return instance->GO_AT->ActiveSelf(); }
     void Show();
     /// `str` names the button: `kRateIt`, or any other.
     void PushedButton(std::string_view str);

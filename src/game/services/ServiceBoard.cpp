@@ -1,5 +1,7 @@
 #include "game/services/ServiceBoard.h"
 
+#include <array>
+
 #include "game/core/Palette.h"
 #include "game/services/GPGS.h"
 
@@ -8,11 +10,16 @@ namespace {
 
 const Color kPlainBand = Palette::Slate.WithAlpha(0.14f);
 
-std::vector<ServiceBoard*> Boards() {
+// Looked through at every frame, so made on the stack.
+std::array<ServiceBoard*, 2> Boards() {
     return {GPGS::instance->leaderboard, GPGS::instance->achievements};
 }
 
 }  // namespace
+
+bool ServiceBoard::AnyIsOpen() {
+    return std::ranges::any_of(Boards(), &ServiceBoard::IsLive);
+}
 
 bool ServiceBoard::CloseTheOpen() {
     for (ServiceBoard* board : Boards()) {

@@ -31,6 +31,7 @@ public:
     const Sprite* lockedMark = nullptr;
     const Sprite* unlockedMark = nullptr;
 
+    static bool AnyIsOpen();
     /// Closes the one that is open, and tells whether there was one.
     static bool CloseTheOpen();
 

@@ -135,7 +135,7 @@ Routine TimeReward::IE_GetTimeReward() const {
     SetRewardItemTime();
     co_await RealSeconds(0.5f);
     GM::CheckMoreUnlockingEquips();
-    if (!GM::instance->GO_TapToStart->ActiveSelf()) co_return;
+    if (!CanvasList::instance->TitleIsUp()) co_return;
     CanvasList::instance->GO_PropsForTitle_Toggle(true);
     CanvasList::instance->showConcentrationCircleForUI();
 }

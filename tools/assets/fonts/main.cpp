@@ -18,7 +18,18 @@ namespace {
 using Reductions = std::vector<int>;
 
 constexpr char32_t kLastAscii = '~';
+constexpr char32_t kLastLatin1 = 0xFF;
 constexpr std::u32string_view kPunctuation = U"–—‘’“”•…";  // In the order of their codes.
+
+/// Beyond Latin-1, the letters that a player's name or a folder may hold: Latin Extended-A and B, Greek and Cyrillic.
+/// Only the bold weight has them, as names and folders are never headings, and a heading borrows them from it.
+struct Range {
+    char32_t first;
+    char32_t last;
+};
+constexpr Range kNameLetters[] = {{0x100, 0x24F}, {0x370, 0x3FF}, {0x400, 0x4FF}};
+/// The Latin typeface has none of Greek and Cyrillic and not all of the others, which this one gives.
+constexpr const char* kWiderTypeface = "DejaVu Sans:style=Bold";
 /// Smaller kerning than this, in master texels, cannot be seen.
 constexpr int kLeastKerning = 2;
 
@@ -36,7 +47,12 @@ constexpr float kTranslatedScale = 0.9f;
 constexpr int kTranslatedThickening = 3;
 
 bool IsLatin(char32_t character) {
-    return character <= 0xFF || kPunctuation.find(character) != kPunctuation.npos;
+    return character <= kLastLatin1 || kPunctuation.find(character) != kPunctuation.npos;
+}
+
+bool IsNameLetter(char32_t character) {
+    return std::ranges::any_of(kNameLetters,
+                               [&](Range range) { return range.first <= character && character <= range.last; });
 }
 
 void AddGlyph(Sheet& sheet, const FontFile& font, char32_t character, const Reductions& reductions, int thickening) {
@@ -45,12 +61,17 @@ void AddGlyph(Sheet& sheet, const FontFile& font, char32_t character, const Redu
                    master.coverage.empty() ? master : master.Thickened(thickening), reductions);
 }
 
-Sheet BakeLatin(const FontFile& font, const Reductions& letters, const Reductions& digits) {
+/// With `wider`, also the letters of names that the typeface lacks, and the mark of a character that no sheet has.
+Sheet BakeLatin(const FontFile& font, const Reductions& letters, const Reductions& digits, const FontFile* wider) {
     Sheet sheet;
-    for (char32_t character = ' '; character <= kPunctuation.back(); ++character) {
-        if (!IsLatin(character) || !font.Has(character)) continue;
-        const bool digit = character >= '0' && character <= '9';
-        AddGlyph(sheet, font, character, digit ? digits : character <= kLastAscii ? letters : kRareLatin, 0);
+    for (char32_t character = ' '; character <= engine::GlyphTable::kNoGlyph; ++character) {
+        const bool own = IsLatin(character) || (wider && IsNameLetter(character));
+        if (own && font.Has(character)) {
+            const bool digit = character >= '0' && character <= '9';
+            AddGlyph(sheet, font, character, digit ? digits : character <= kLastAscii ? letters : kRareLatin, 0);
+        } else if (wider && (own || character == engine::GlyphTable::kNoGlyph) && wider->Has(character)) {
+            AddGlyph(sheet, *wider, character, kRareLatin, 0);
+        }
     }
     for (char left = ' '; left <= '~'; ++left) {
         for (char right = ' '; right <= '~'; ++right) {
@@ -84,13 +105,19 @@ Sheet BakeTranslation(const FontFile& font, const std::string& file, const FontF
     return sheet;
 }
 
+/// The scale at which a second typeface's capitals stand as tall as the first's, so that a name mixing them is even.
+float CapitalsAsTall(const FontFile& font, const FontFile& other) {
+    return static_cast<float>(font.Draw('H').height) / static_cast<float>(other.Draw('H').height);
+}
+
 void BakeAll(const std::string& texts, const std::string& pictures, const std::string& tables) {
     const auto write = [&](const char* name, Sheet sheet) {
         sheet.Write(fmt::format("{}/{}.png", pictures, name), fmt::format("{}/{}.glyphs", tables, name));
     };
     const FontFile bold("League Spartan:style=Bold", 1);
-    write("bold", BakeLatin(bold, kBold, kBold));
-    write("extra-bold", BakeLatin({"League Spartan:style=ExtraBold", 1}, kExtraBold, kExtraBoldDigits));
+    const FontFile wider(kWiderTypeface, CapitalsAsTall(bold, FontFile(kWiderTypeface, 1)));
+    write("bold", BakeLatin(bold, kBold, kBold, &wider));
+    write("extra-bold", BakeLatin({"League Spartan:style=ExtraBold", 1}, kExtraBold, kExtraBoldDigits, nullptr));
     write("korean", BakeTranslation({"WenQuanYi Micro Hei", kTranslatedScale}, texts + "/korean.toml", bold));
     write("japanese", BakeTranslation({"MotoyaLCedar", kTranslatedScale}, texts + "/japanese.toml", bold));
 }

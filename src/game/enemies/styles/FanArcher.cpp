@@ -10,7 +10,7 @@ constexpr Kolvarin::State kFan = Kolvarin::SpecialMotionZero;
 constexpr float kEntranceSeconds = 0.3f;
 constexpr float kNearby = 20;
 constexpr float kSlowestClimb = 3;
-// A bow's reach would make a circle that fills the view.
+// Not the bow's reach but a small ring about him, which hides nothing of the fight.
 constexpr float kWarningShrink = -7;
 constexpr float kSkippedPerStage = 0.01f;
 
