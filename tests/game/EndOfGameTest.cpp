@@ -80,6 +80,21 @@ TEST_F(EndOfGameTest, TheDoubleRewardAddsTenGemsAtMost) {
     }
 }
 
+// Without gems the exit takes the tray's place; a later game with gems must have it back below them.
+TEST_F(EndOfGameTest, TheGemTrayShowsOnlyWhenTheGameBroughtGems) {
+    Saved::currentUnlockedWeaponNumber.Set(kWeaponCount - 1);
+    for (const int gems : {0, 3, 0}) {
+        DieInAreaTwoWith(gems);
+        const ResultScreen& result = *ResultScreen::instance;
+        ASSERT_TRUE(CanSoonPress("ResultExit")) << gems << " gems";
+        EXPECT_EQ(result.GO_GemTray->ActiveSelf(), gems > 0) << gems << " gems";
+        const float exitY = result.GO_BTN_Exit->Position().y;
+        for (int i = 0; i < gems; ++i) EXPECT_LT(exitY, result.GO_GemList[i]->Position().y) << "gem " << i;
+        Press("ResultExit");
+        ASSERT_TRUE(ReachesTheTitle());
+    }
+}
+
 TEST_F(EndOfGameTest, ALostBossFightEndsWithoutARecord) {
     PlayBoss(100);
     Wait(3);

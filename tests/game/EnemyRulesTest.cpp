@@ -1,5 +1,7 @@
 // The rules by which the enemies differ.
 
+#include <set>
+
 #include <fmt/core.h>
 
 #include "EnemyTest.h"
@@ -139,6 +141,23 @@ TEST_F(EnemyRulesTest, EvenTheLightestBlockedBlowHoldsThePicture) {
     ASSERT_TRUE(WaitUntil([] { return Time::Scale() == 1; }));
     EXPECT_EQ(Hit(bearer, 1), 0);
     EXPECT_EQ(Time::Scale(), 0.02f);
+}
+
+TEST_F(EnemyRulesTest, ArchersKeepTheirBowsReadyInTheAir) {
+    for (const auto& [kind, name] :
+         {std::pair{Kind::Enemy5, "Enemy5"}, {Kind::Enemy11, "Enemy11"}, {Kind::Enemy18, "Enemy18"}}) {
+        TypeOfEnemy& archer = Meet(kind, 1, 10);
+        ASSERT_TRUE(WaitUntil([&] { return archer.IsOnTheFloor() && !archer.attackingNow; })) << name;
+        // As he hops back.
+        archer.rb->SetVelocity({6, 24});
+        std::set<std::string> seen;
+        WaitUntil([&] {
+            seen.insert(archer.at->Clip().name);
+            return seen.size() > 1 && archer.IsOnTheFloor();
+        });
+        EXPECT_TRUE(seen.contains("bowHop")) << name;
+        EXPECT_FALSE(seen.contains("jumping") || seen.contains("jumpingLoop")) << name;
+    }
 }
 
 TEST_F(EnemyRulesTest, AShieldBearerOnlyPushes) {

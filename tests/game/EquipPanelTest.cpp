@@ -36,6 +36,30 @@ TEST_F(EquipPanelTest, EachKindIsChosenAndThenWorn) {
     EXPECT_EQ(Player::instance->SR_Boots->sprite, Sprites::instance->bootsSpriteList[1]);
 }
 
+// The open tab's picture is shown as drawn, and the others are tinted black.
+TEST_F(EquipPanelTest, TheOpenTabIsWhiteAndTheOthersBlack) {
+    Launch();
+    const auto expectOpen = [](int open) {
+        for (int tab = 0; tab < kEquipKindCount; ++tab) {
+            const Color tint = Column().IMG_EquipSelectBtnList[tab]->color;
+            EXPECT_EQ(tint, tab == open ? kWhite : kBlack) << "tab " << tab << " with tab " << open << " open";
+        }
+    };
+    PressAll({"Equip"});
+    expectOpen(0);
+    const struct {
+        std::string_view tab;
+        int open;
+    } presses[] = {{"HelmTab", 1},  {"CloakTab", 4},  {"CloakTab", 4}, {"BracersTab", 2},
+                   {"BootsTab", 3}, {"WeaponTab", 0}, {"BootsTab", 3}};
+    for (const auto& [tab, open] : presses) {
+        PressAll({tab});
+        expectOpen(open);
+    }
+    PressAll({"EquipBack", "Equip"});
+    expectOpen(3);
+}
+
 TEST_F(EquipPanelTest, ADragPicksNothingAndTheListKeepsItsPlace) {
     GiveGems(0);
     Launch();

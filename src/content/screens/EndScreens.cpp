@@ -23,8 +23,9 @@ void BuildScoreboard(GameObject& card, ResultScreen& result) {
         &AddLabel(card, {{0, 92}, {940, 54}}, {.size = 38, .color = Palette::Gold, .heading = true, .spacing = 2});
 }
 
+constexpr Vec2 kTray{0, -130};
+
 void BuildGemTray(GameObject& card, ResultScreen& result) {
-    AddImage(card, "band", {{0, -130}, {1060, 200}}, Palette::Ink.WithAlpha(0.6f));
     AddImage(card, "rule-double", {{0, -30}, {1000, 6}}, Palette::Gold.WithAlpha(0.7f));
     AddCaption(card, "ACQUEST", {{-260, 10}, {400, 60}},
                {.size = 42, .color = Palette::Slate, .align = TextStyle::Align::Left, .heading = true, .spacing = 4});
@@ -32,7 +33,9 @@ void BuildGemTray(GameObject& card, ResultScreen& result) {
         &AddLabel(card, {{380, 12}, {160, 70}}, {.size = 56, .align = TextStyle::Align::Right, .heading = true});
     result.TXT_GemCount->Object().Add<PopOnChange>(*result.TXT_GemCount, 1.2f);
 
-    GameObject& tray = card.AddChild("Gems", {0, -130});
+    GameObject& tray = card.AddChild("Gems", kTray);
+    result.GO_GemTray = &tray;
+    AddImage(tray, "band", {{}, {1060, 200}}, Palette::Ink.WithAlpha(0.6f));
     for (int i = 0; i < ResultScreen::kSlotCount; ++i) {
         result.GO_GemList[i] = &tray.AddChild("Slot");
         result.IMG_GemList[i] = &AddTwinklingGem(*result.GO_GemList[i]);
@@ -51,15 +54,19 @@ void BuildResultScreen(GameObject& screen) {
     BuildScoreboard(card, result);
     BuildGemTray(card, result);
 
+    // The way on comes first and in gold; the offer stands beside it on navy.
     GameObject& row = screen.AddChild("Buttons");
     result.TF_Buttons = &row;
-    GameObject& more = AddVideoButton(row, "GetMore", {-230, -296}, [] { ShowVideo(VideoReward::DoubleGems); });
-    result.TXT_DoubleReward = &AddLabel(more, kVideoLabel, kVideoLettering);
-    result.GO_BTN_DoubleReward = &more;
     result.GO_BTN_Exit =
-        AddTextButton(row, "ResultExit", Plate::GoldSlab, "EXIT", {{280, -296}, {400, 124}}, [&result] {
+        AddTextButton(row, "ResultExit", Plate::GoldSlab, "EXIT", {{-270, -296}, {440, 136}}, [&result] {
             result.BTN_Exit();
         }).tf;
+    GameObject& more = AddVideoButton(
+        row, "GetMore", {290, -296}, [] { ShowVideo(VideoReward::DoubleGems); }, Plate::NavySlab);
+    result.TXT_DoubleReward = &AddLabel(more, kVideoLabel, {.size = 42, .color = Palette::Gold, .heading = true});
+    result.GO_BTN_DoubleReward = &more;
+    // A game without gems has no tray to show, and the exit takes its place in the card.
+    result.rowWithoutGems = card.LocalPosition() + kTray - Vec2{0, -296};
     for (GameObject* button : {result.GO_BTN_DoubleReward, result.GO_BTN_Exit}) button->Add<Entrance>(Vec2{}, 0.7f);
     CanvasList::instance->GO_ResultScreen = &screen;
 }

@@ -12,6 +12,8 @@ constexpr float kColumnX = -290;
 constexpr float kPanSize = 200;
 constexpr float kTabSize = 144;
 constexpr float kTabPitch = 164;
+/// The tab picture reaches past the square for its glow: 160 units of it span the 128 of the square.
+constexpr float kTabPictureSize = kTabSize * 160 / 128;
 
 struct Tab {
     const char* name;
@@ -22,11 +24,11 @@ struct Tab {
 /// By `EquipKind`.
 constexpr Tab kTabs[] = {{"WeaponTab", 25}, {"HelmTab", 10}, {"BracersTab", 4}, {"BootsTab", 6}, {"CloakTab", 10}};
 
-/// A light square in a dark rim, on which black helms and dark cloaks can be seen.
+/// A light square in a dark rim, on which black helms and dark cloaks can be seen. Its tint tells the item's tier.
 Image& AddBacking(GameObject& parent, float size) {
     AddSquare(parent, "square", size, Palette::Ink);
     Image& backing = AddSquare(parent, "square", size - 8, kWhite);
-    backing.gradient = {kWhite, Color::Hex(0xE8C4BC)};
+    backing.gradient = {kWhite, Color::Hex(0xC9CDE2)};
     return backing;
 }
 
@@ -50,7 +52,8 @@ void BuildTabs(GameObject& tabs, SnapScroller& scroller) {
         const Box box{{0, kTabPitch * static_cast<float>(2 - index)}, {kTabSize, kTabSize}};
         GameObject& tab =
             AddButton(tabs, kTabs[index].name, box, [&scroller, kind] { scroller.ShowKind(kind); }).Object();
-        scroller.IMG_EquipSelectBtnList[index] = &AddBacking(tab, kTabSize);
+        AddBacking(tab, kTabSize);
+        scroller.IMG_EquipSelectBtnList[index] = &AddImage(tab, "tab", {{}, {kTabPictureSize, kTabPictureSize}});
         EquipList(kind).Show(kTabs[index].emblem, AddIcon(tab, nullptr, {{}, {98, 98}}));
     }
 }

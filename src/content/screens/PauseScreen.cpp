@@ -17,7 +17,8 @@ void BuildPauseScreen(GameObject& canvas) {
     GM& gm = *GM::instance;
     GameObject& screen = AddScreen(canvas, "Paused");
     AddVeil(screen, 0.62f);
-    GameObject& card = screen.AddChild("Card");
+    // Above the fight band, so that the paused fight stays in view and no fighter wears the caption.
+    GameObject& card = screen.AddChild("Card", {0, 250});
     card.Add<Entrance>(Vec2{}, 0.8f);
     AddImage(card, "glow", {{}, {760, 460}}, Palette::Gold.WithAlpha(0.3f));
     AddIconButton(card, "Resume", Plate::GoldSlab, "play", {{}, {340, 140}}, [&gm] { gm.ResumeGame(); });

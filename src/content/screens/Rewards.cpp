@@ -20,6 +20,8 @@ constexpr float kGemSize = 150;
 
 /// Between free gems: play earns several a minute, and must stay the better way to them.
 constexpr int kFreeGemSeconds = 600;
+/// The topaz, whose outline reads best in the dark.
+constexpr int kWaitingGem = 3;
 
 }  // namespace
 
@@ -67,6 +69,8 @@ void BuildFreeGem(GameObject& canvas, GameObject& prop) {
     GameObject& widget = reward.img->Object();
     AddPlate(widget, Plate::Navy, {{}, kSize});
     AddImage(widget, "disc", {kDial, {92, 92}}, Palette::Ink);
+    // While the time runs, a dim gem waits in the dial for the real one to light up in its place.
+    AddIcon(widget, Pictures("gems")[kWaitingGem], {kDial, {58, 58}}, kWhite.WithAlpha(0.38f));
     AddImage(widget, "ring-thin", {kDial, {96, 96}}, Palette::Slate);
     reward.IMG_TimeRewardFiller = &AddImage(widget, "ring", {kDial, {96, 96}}, Palette::Cyan);
     reward.IMG_TimeRewardFiller->fill = Image::Fill::ClockwiseFromTop;

@@ -46,12 +46,14 @@ GameObject& AddProp(GameObject& parent, TitleProp prop, std::string name) {
     return object;
 }
 
-void AddPulse(GameObject& button, Pulse pulse, Vec2 centre) {
-    GameObject& object = button.AddChild("ConcentrationCircle", centre);
+/// Added before the button's own pictures, so that it shines from behind them. Its rings close in on the outline of
+/// what it circles, and never reach far past it: every badge of the column may pulse at once.
+void AddPulse(GameObject& button, Pulse pulse, std::string_view outline, Box circled) {
+    GameObject& object = button.AddChild("ConcentrationCircle", circled.centre);
     object.opacity = 0;
-    AddImage(object, "glow", {{}, {340, 340}}, Palette::Gold).tf->name = "Glow";
-    AddImage(object, "ring-thin", {{}, {170, 170}}, Palette::Gold).tf->name = "Outer";
-    AddImage(object, "ring-thin", {{}, {170, 170}}, Palette::Ivory).tf->name = "Inner";
+    AddImage(object, "glow", {{}, circled.size * 1.7f}, Palette::Gold).tf->name = "Glow";
+    AddImage(object, outline, {{}, circled.size}, Palette::Gold).tf->name = "Outer";
+    AddImage(object, outline, {{}, circled.size}, Palette::Ivory).tf->name = "Inner";
     auto& circle = object.Add<ConcentrationCircleForUI>();
     circle.at = &object.Add<PropertyAnimator>("concentration-circle");
     circle.at->usesRealTime = true;
@@ -115,22 +117,23 @@ void BuildPanelButtons(GameObject& props) {
     constexpr Vec2 kEquipSize{140, 132};
     GameObject& equip =
         AddButton(props, "Equip", {{724, -439}, kEquipSize}, [&hub] { hub.Panel_Equip_Toggle(); }).Object();
+    AddPulse(equip, Pulse::Equip, "frame", {{}, kEquipSize});
     AddPlate(equip, Plate::Gold, {{}, kEquipSize});
     AddIcon(equip, Picture("ui/icons/weapons"), {{}, {112, 112}});
-    AddPulse(equip, Pulse::Equip, {});
     AddIconButton(props, "Menu", Plate::Navy, "menu", {{866, -449}, {112, 112}}, [&hub] { hub.Panel_Menu_Toggle(); });
 }
 
 void BuildBadge(GameObject& column, const Badge& badge) {
     constexpr Vec2 kHexagon{0, 30};
     const auto fight = [challenge = badge.challenge] { GM::instance->GoToTheHiddenBossStage(challenge); };
+    constexpr Vec2 kHexagonSize{124, 140};
     GameObject& button = AddButton(column, badge.control, {{}, {210, 196}}, fight).Object();
-    AddImage(button, "hexagon", {kHexagon, {124, 140}});
+    AddPulse(button, badge.pulse, "hexagon-ring", {kHexagon, kHexagonSize * 1.12f});
+    AddImage(button, "hexagon", {kHexagon, kHexagonSize});
     AddImage(button, "hexagon-face", {kHexagon, {100, 114}}).gradient = {Lerp(badge.face, kWhite, 0.55f), badge.face};
     AddIcon(button, Picture(badge.emblem), {kHexagon + Vec2{0, 5}, {70, 70}}, badge.emblemColor);
     AddPlate(button, Plate::Navy, {{0, -52}, {214, 72}});
     AddCaption(button, badge.caption, {{0, -52}, {192, 62}}, {.size = 26});
-    AddPulse(button, badge.pulse, kHexagon);
     SetProp(badge.prop, button);
 }
 

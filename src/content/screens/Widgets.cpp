@@ -157,11 +157,12 @@ Button& AddTextButton(GameObject& parent, std::string name, Plate plate, std::st
     return button;
 }
 
-GameObject& AddVideoButton(GameObject& parent, std::string name, Vec2 centre, std::function<void()> onClick) {
+GameObject& AddVideoButton(GameObject& parent, std::string name, Vec2 centre, std::function<void()> onClick,
+                           Plate plate) {
     constexpr Vec2 kSize{500, 124};
     GameObject& button = AddButton(parent, std::move(name), {centre, kSize}, std::move(onClick)).Object();
-    AddPlate(button, Plate::GoldSlab, {{}, kSize});
-    AddImage(button, "icons/video", {{-168, 0}, {84, 84}}, Palette::Ink);
+    AddPlate(button, plate, {{}, kSize});
+    AddImage(button, "icons/video", {{-168, 0}, {84, 84}}, ColorOn(plate));
     return button;
 }
 

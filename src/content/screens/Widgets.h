@@ -78,8 +78,10 @@ Button& AddIconButton(GameObject& parent, std::string name, Plate plate, std::st
                       std::function<void()> onClick);
 Button& AddTextButton(GameObject& parent, std::string name, Plate plate, std::string_view english, Box box,
                       std::function<void()> onClick);
-/// A gold button with the video icon. Its label is added to it, in `kVideoLabel`.
-GameObject& AddVideoButton(GameObject& parent, std::string name, Vec2 centre, std::function<void()> onClick);
+/// A button with the video icon, gold unless it is an offer beside the way on. Its label is added to it, in
+/// `kVideoLabel`.
+GameObject& AddVideoButton(GameObject& parent, std::string name, Vec2 centre, std::function<void()> onClick,
+                           Plate plate = Plate::GoldSlab);
 inline constexpr Box kVideoLabel{{48, 0}, {320, 108}};
 inline constexpr Lettering kVideoLettering{.size = 46, .color = Palette::Ink, .heading = true};
 /// The arrow in the top left corner that closes a panel.

@@ -12,6 +12,7 @@ public:
     void Init(int slot, int /*weaponValue*/) override {
         Arm(slot);
         TakeWeapon(static_cast<int>(WeaponFamily::Bow));
+        JumpWithTheBow();
     }
 
 private:

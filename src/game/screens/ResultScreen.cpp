@@ -39,6 +39,8 @@ void ResultScreen::Show() {
     TXT_NewScore->text = ComboText::instance->TXT_NewScore->text;
     TXT_DoubleReward->text = fmt::format("{}\n<sprite=3>{}", LanguageData::TXT("GET MORE"), Bonus());
     for (GameObject* slot : GO_GemList) slot->SetActive(false);
+    // Without gems there is nothing to double either, so the tray stays away for good.
+    GO_GemTray->SetActive(GM::instance->gemAmountInThisGame > 0);
     ShowCount(0);
     BTNSwitch(false, false);
     CanvasList::instance->GO_Hud->SetActive(false);
@@ -99,7 +101,8 @@ void ResultScreen::ShowCount(int amount) {
 
 void ResultScreen::BTNSwitch(bool doubleReward, bool exit) const {
     // Alone, the exit stands in the middle.
-    TF_Buttons->SetLocalPosition({doubleReward ? 0 : -GO_BTN_Exit->LocalPosition().x, 0});
+    const Vec2 row = GO_GemTray->ActiveSelf() ? Vec2{} : rowWithoutGems;
+    TF_Buttons->SetLocalPosition(row + Vec2{doubleReward ? 0 : -GO_BTN_Exit->LocalPosition().x, 0});
     GO_BTN_DoubleReward->SetActive(doubleReward);
     GO_BTN_Exit->SetActive(exit);
 }

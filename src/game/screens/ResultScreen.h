@@ -18,6 +18,9 @@ public:
     Label* TXT_GemCount = nullptr;
     Label* TXT_DoubleReward = nullptr;
     Transform* TF_Buttons = nullptr;
+    /// Where the buttons stand when the game brought no gems, and so no tray shows.
+    Vec2 rowWithoutGems;
+    GameObject* GO_GemTray = nullptr;
     GameObject* GO_BTN_DoubleReward = nullptr;
     GameObject* GO_BTN_Exit = nullptr;
     /// A slot twinkles as it is switched on.

@@ -2,7 +2,6 @@
 
 #include "game/core/CloakChallenge.h"
 #include "game/core/GM.h"
-#include "game/core/Palette.h"
 #include "game/screens/CanvasList.h"
 #include "game/screens/Phrases.h"
 #include "game/services/TimeReward.h"
@@ -15,8 +14,23 @@ constexpr float kLargestScale = 1.5f;
 constexpr float kWeaponRoom = 200;
 constexpr float kArmourRoom = 250;
 
-constexpr Color kUnlockedBacking = Color::Hex(0xFFE2BC);
+/// The backings of won items, from the plainest tier to the finest: chipped iron, groomed steel, jade gloss, dull
+/// forgings, decorated steel and shining violet. Each stays light enough for a black helm.
+constexpr Color kTierBackings[] = {Color::Hex(0xD9DBE6), Color::Hex(0xECDDC6), Color::Hex(0xD3ECD9),
+                                   Color::Hex(0xD9C9E2), Color::Hex(0xBFD8F6), Color::Hex(0xB3A6F0)};
+/// Lightning weapons stand on a night blue, their own bolts lighting it.
+constexpr Color kLightningBacking = Color::Hex(0x3B5BC4);
 constexpr Color kLockedBacking = Color::Hex(0x7F86C2);
+constexpr int kWeaponFamilies = 6;
+
+/// A weapon's tier is its row in the catalogue, the plain ones first; armour and cloaks climb the plain tiers along
+/// their list.
+Color BackingOf(EquipKind kind, int id) {
+    constexpr int kTiers = std::ssize(kTierBackings);
+    if (kind != EquipKind::Weapon) return kTierBackings[id * kTiers / EquipList(kind).Count()];
+    const int tier = std::max(id - 1, 0) / kWeaponFamilies;
+    return tier < kTiers ? kTierBackings[tier] : kLightningBacking;
+}
 
 /// What is left to do once the gems or the score suffice, by kind. A weapon needs nothing more.
 constexpr std::string_view kChallenges[] = {"", "Kill a man wearing helm", "Kill the Monster",
@@ -51,8 +65,9 @@ void SnapScroller::ShowKind(EquipKind kind) {
 
 void SnapScroller::ShowItem(EquipKind kind, int id) {
     kind_ = kind;
+    // The tab pictures are drawn for the open tab; tinted black, they shade the others.
     for (int tab = 0; tab < kEquipKindCount; ++tab) {
-        IMG_EquipSelectBtnList[tab]->color = EquipKind{tab} == kind ? Palette::Gold : kLockedBacking;
+        IMG_EquipSelectBtnList[tab]->color = EquipKind{tab} == kind ? kWhite : kBlack;
     }
     ShowPans();
     LayOut(EquipList(kind).Count(), kind == EquipKind::Weapon ? kWeaponRoom : kArmourRoom, id);
@@ -64,7 +79,7 @@ void SnapScroller::ShowPans() {
         const Pan& pan = pans[id];
         const bool unlocked = id <= list.Unlocked().Get();
         list.Show(id, *pan.IMG_Item);
-        pan.IMG_Backing->color = unlocked ? kUnlockedBacking : kLockedBacking;
+        pan.IMG_Backing->color = unlocked ? BackingOf(*kind_, id) : kLockedBacking;
         pan.GO_Lock->SetActive(!unlocked);
         pan.GO_Worn->SetActive(id == list.Selected().Get());
     }

@@ -2,6 +2,7 @@
 
 #include "game/core/Audio.h"
 #include "game/core/Generator.h"
+#include "game/core/data/AnimClips.h"
 #include "game/fighters/WeaponStats.h"
 
 namespace game {
@@ -16,6 +17,8 @@ constexpr float kArrowSpeed = 60;
 constexpr float kHopLift = 24;
 // He decides nothing while a leap carries him past the hero.
 constexpr float kLeapOverSeconds = 0.3f;
+// In the lists of jumps.
+constexpr int kBowJump = 2;
 
 }  // namespace
 
@@ -40,6 +43,11 @@ void Archer::JumpAwayToTheTarget() {
     }
     rb->SetVelocity({static_cast<float>(Random::Int(16, 20)) * SideOfHero(), static_cast<float>(Random::Int(15, 22))});
     freezingTime = kLeapOverSeconds;
+}
+
+void Archer::JumpWithTheBow() {
+    at->SetClip(Kolvarin::Jumping, AnimClips::instance->jumping[kBowJump]);
+    at->SetClip(Kolvarin::JumpingLoop, AnimClips::instance->jumpingLoop[kBowJump]);
 }
 
 void Archer::ChooseShot() {

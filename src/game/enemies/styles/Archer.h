@@ -13,6 +13,9 @@ public:
 protected:
     explicit Archer(float drawSeconds) : drawSeconds_(drawSeconds) {}
 
+    /// His hops and leaps keep the bow ready.
+    void JumpWithTheBow();
+
     void DecideOnTheFloor() override;
     /// When the hero has come too near.
     virtual void Evade() { JumpAwayToTheTarget(); }

@@ -19,6 +19,7 @@ constexpr float kSkippedPerStage = 0.01f;
 void FanArcher::ArmFanArcher(int slot, int firstBow, int tier) {
     Arm(slot);
     TakeWeaponAndHelm(firstBow, tier);
+    JumpWithTheBow();
     at->SetClip(kFan, AnimClips::instance->specialAttack[0]);
 }
 
