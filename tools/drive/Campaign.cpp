@@ -156,8 +156,11 @@ public:
     }
 
 private:
+    void Tell(const std::string& what) { out_ << fmt::format("{:>9}  {:>5}  {}\n", Clock(Now()), games_.size(), what); }
+
+    /// Something new that the player won.
     void Note(const std::string& what) {
-        out_ << fmt::format("{:>9}  {:>5}  {}\n", Clock(Now()), games_.size(), what);
+        Tell(what);
         news_.push_back(Now());
     }
 
@@ -381,12 +384,12 @@ private:
     }
 
     void Fault(const std::string& what) {
-        Note("FAULT: " + what + ": " + Report());
+        Tell("FAULT: " + what + ": " + Report());
         ++faults_;
     }
 
     void Stuck(const std::string& why) {
-        Note("STUCK: " + why + ": " + Report());
+        Tell("STUCK: " + why + ": " + Report());
         stuck_ = true;
     }
 
