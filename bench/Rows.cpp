@@ -27,6 +27,8 @@ constexpr double kFirstPicture = 0.4;
 /// The title opens on a second of black, by design.
 constexpr double kDarkness = 1;
 constexpr double kMostMemory = 200;
+/// Trying again at every frame while another program holds the save may cost no more than writing to it.
+constexpr double kMostOverAWrite = 1;
 /// The letters of every name and folder are worth an eighth of what every start unpacks, and no more.
 constexpr double kMostLettersShare = 0.125;
 constexpr double kMostGrowth = 1;
@@ -166,10 +168,20 @@ void AddMemoryRows() {
     });
 }
 
+void AddSaveRows() {
+    AddIf({"save.held", "save.free", "save.heldMost"}, [](const auto& f) {
+        const double ratio = f[0] / f[1];
+        return Row{"A frame's write to a save that another program holds, against one that nobody does: median",
+                   fmt::format("{:.3f} / {:.3f} ms = {:.2f} (slowest held {:.3f} ms)", f[0], f[1], ratio, f[2]),
+                   fmt::format("at most {:.0f}", kMostOverAWrite), ratio <= kMostOverAWrite};
+    });
+}
+
 }  // namespace
 
 void AddRows() {
     AddFrameRows();
+    AddSaveRows();
     AddScreenRows();
     AddMemoryRows();
 }

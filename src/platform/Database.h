@@ -15,17 +15,23 @@ using DatabaseError = sqlite::Failure;
 class Database {
 public:
     /// Checks the whole file and leaves it as it is. Only the keys asked for are read: any others stay in the file.
-    /// Values of a kind that the store lacks are passed over.
+    /// Values of a kind that the store lacks are passed over. A file that holds anything but the game's table is
+    /// refused, and so is one that takes too long to answer.
     static engine::Store::Values Read(const std::filesystem::path& file, std::span<const std::string> keys);
 
-    /// Opens the file for writing, and makes it if need be.
+    /// Opens the file for writing, and makes it if need be. A file that holds anything but the game's table is
+    /// refused.
     explicit Database(const std::filesystem::path& file);
 
-    /// One transaction. After a failure the connection is to be dropped, which rolls it back.
+    /// One transaction, all of it or nothing. After a failure that is not `IsBusy` the connection is to be dropped.
     void Write(const engine::Store::Values& changes);
 
 private:
+    int SchemaVersion();
+
     sqlite::Connection connection_;
+    /// As the file was when it was checked.
+    int schemaVersion_ = 0;
 };
 
 }  // namespace platform

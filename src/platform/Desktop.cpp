@@ -50,6 +50,8 @@ void Desktop::Run() {
         pacer.SetRefreshRate(window_.RefreshRate());
         std::this_thread::sleep_for(pacer.Rest(Now()));
     }
+    // The last write of the save may wait a moment for another program that holds it, when the player has left.
+    window_.Hide();
 }
 
 void Desktop::Draw() {

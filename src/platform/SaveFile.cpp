@@ -1,9 +1,11 @@
 #include "platform/SaveFile.h"
 
+#include <fmt/chrono.h>
 #include <fmt/core.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <thread>
 
 #include "engine/system/Log.h"
 #include "platform/FileKind.h"
@@ -15,10 +17,15 @@ namespace {
 namespace fs = std::filesystem;
 using engine::Store;
 
-/// The first `previous-account-N.db` that is free.
-fs::path UnusedCopyNameIn(const fs::path& folder) {
+/// In the player's words where SQLite's would puzzle him.
+std::string Why(const DatabaseError& error) {
+    return error.Code() == SQLITE_INTERRUPT ? "it took too long to answer" : error.what();
+}
+
+/// The first `stem-N.db` that is free.
+fs::path UnusedCopyNameIn(const fs::path& folder, const char* stem) {
     for (int number = 1;; ++number) {
-        fs::path name = folder / fmt::format("previous-account-{}.db", number);
+        fs::path name = folder / fmt::format("{}-{}.db", stem, number);
         if (!IsTaken(name)) return name;
     }
 }
@@ -60,7 +67,7 @@ Store::Values SaveFile::Load() {
             throw SaveInUse(
                 fmt::format("Another program is holding the save {}. Close it, then start again.", file_.string()));
         }
-        MoveAside(error.what());
+        MoveAside(Why(error));
         return {};
     }
 }
@@ -80,15 +87,12 @@ void SaveFile::MoveAside(const std::string& problem) {
 }
 
 bool SaveFile::Commit(const Store::Values& changes) {
-    for (const auto& change : changes) CheckIsRead(change.first);
-    try {
-        if (!database_) OpenForWriting();
-        database_->Write(changes);
-    } catch (const std::runtime_error& error) {
-        database_.reset();
+    const std::optional<Unwritten> unwritten = Write(changes);
+    if (unwritten) {
+        if (unwritten->held && !HeldForLong()) return false;
         if (!std::exchange(failing_, true)) {
             ReportProblem(fmt::format("Progress cannot be saved to {} ({}). The game keeps trying.", file_.string(),
-                                      WhyNotWritten(error)));
+                                      unwritten->why));
         }
         return false;
     }
@@ -99,8 +103,48 @@ bool SaveFile::Commit(const Store::Values& changes) {
     return true;
 }
 
+// Nobody is left to be told on the screen, and a copy beside the save is all that can still be done.
+void SaveFile::Close(const Store::Values& changes, const Store::Values& all) {
+    const Clock::time_point giveUp = Clock::now() + kLongestWaitAtTheEnd;
+    std::optional<Unwritten> unwritten = Write(changes);
+    while (unwritten && unwritten->held && Clock::now() < giveUp) {
+        std::this_thread::sleep_for(kBetweenTriesAtTheEnd);
+        unwritten = Write(changes);
+    }
+    if (!unwritten) return;
+
+    const std::string lost = fmt::format(
+        "Progress since {} could not be saved to {}{}", UnwrittenSince(), file_.string(),
+        unwritten->held ? ", as another program held it until the game closed" : fmt::format(" ({})", unwritten->why));
+    const std::optional<std::string> kept = KeepCopyAs("progress-at-close", all);
+    if (!kept) return engine::Log::Error("{}.", lost);
+    engine::Log::Error("{}; all of it is kept in {}, which can take the place of {}{}.", lost, *kept, kFileName,
+                       unwritten->held ? " once that program is closed" : "");
+}
+
+std::optional<SaveFile::Unwritten> SaveFile::Write(const Store::Values& changes) {
+    for (const auto& change : changes) CheckIsRead(change.first);
+    try {
+        if (!database_) OpenForWriting();
+        database_->Write(changes);
+    } catch (const std::runtime_error& error) {
+        const auto* failure = dynamic_cast<const DatabaseError*>(&error);
+        const bool held = failure && failure->IsBusy();
+        // While another program holds the save, the connection is kept, to try again at no cost.
+        if (!held) database_.reset();
+        if (!unwrittenSince_) unwrittenSince_ = Clock::now();
+        return Unwritten{held, WhyNotWritten(error)};
+    }
+    unwrittenSince_.reset();
+    return std::nullopt;
+}
+
 std::optional<std::string> SaveFile::KeepCopy(const Store::Values& values) {
-    const fs::path copy = UnusedCopyNameIn(folder_);
+    return KeepCopyAs("previous-account", values);
+}
+
+std::optional<std::string> SaveFile::KeepCopyAs(const char* stem, const Store::Values& values) {
+    const fs::path copy = UnusedCopyNameIn(folder_, stem);
     try {
         Database(copy).Write(values);
     } catch (const DatabaseError& error) {
@@ -111,6 +155,16 @@ std::optional<std::string> SaveFile::KeepCopy(const Store::Values& values) {
     }
     std::error_code unknown;
     return fs::absolute(copy, unknown).lexically_normal().string();
+}
+
+bool SaveFile::HeldForLong() {
+    return Clock::now() - *unwrittenSince_ >= kHoldWorthTelling;
+}
+
+std::string SaveFile::UnwrittenSince() const {
+    using Wall = std::chrono::system_clock;
+    const auto ago = std::chrono::duration_cast<Wall::duration>(Clock::now() - *unwrittenSince_);
+    return fmt::format("{:%H:%M}", fmt::localtime(Wall::to_time_t(Wall::now() - ago)));
 }
 
 void SaveFile::OpenForWriting() {
@@ -125,7 +179,7 @@ std::string SaveFile::WhyNotWritten(const std::runtime_error& error) const {
     const auto* failure = dynamic_cast<const DatabaseError*>(&error);
     if (failure && failure->IsBusy()) return "another program is holding it";
     if (access(folder_.c_str(), W_OK) != 0 && (errno == EROFS || errno == EACCES)) return "its folder is read-only";
-    return error.what();
+    return failure ? Why(*failure) : error.what();
 }
 
 void SaveFile::CheckIsRead(const std::string& key) {

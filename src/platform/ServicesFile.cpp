@@ -21,13 +21,6 @@ using namespace sqlite;
 // Another machine may be writing the file through the synced folder.
 constexpr int kBusyMilliseconds = 500;
 
-struct Table {
-    const char* name;
-    const char* create;
-    /// Each column's name, type and place in the key, as SQLite tells them.
-    const char* shape;
-};
-
 constexpr std::array<Table, 3> kTables{{
     {"snapshots",
      "CREATE TABLE IF NOT EXISTS snapshots (account TEXT, name TEXT, content BLOB, description TEXT,"
@@ -42,43 +35,10 @@ constexpr std::array<Table, 3> kTables{{
      "account TEXT 1, id TEXT 2"},
 }};
 
-std::string ShapeOf(sqlite3* database, const std::string& table) {
-    std::string shape;
-    Statement columns(database, "SELECT name, type, pk FROM pragma_table_info(?) ORDER BY cid");
-    columns.Bind(1, table);
-    while (columns.Step()) {
-        if (!shape.empty()) shape += ", ";
-        shape += columns.Text(0) + " " + columns.Text(1) + " " + std::to_string(columns.Whole(2));
-    }
-    return shape;
-}
-
-/// Whether the file holds exactly the game's tables, and none of anything else. SQLite's own are passed over.
-enum class Contents { Nothing, Ours, Foreign };
-
-Contents ContentsOf(sqlite3* database) {
-    std::vector<std::pair<std::string, std::string>> entries;
-    for (Statement entry(database,
-                         R"(SELECT type, name FROM sqlite_master WHERE name NOT LIKE 'sqlite\_%' ESCAPE '\')");
-         entry.Step();) {
-        entries.emplace_back(entry.Text(0), entry.Text(1));
-    }
-    if (entries.empty()) return Contents::Nothing;
-    if (entries.size() != kTables.size()) return Contents::Foreign;
-    const bool ours = std::ranges::all_of(entries, [&](const auto& entry) {
-        const auto table = std::ranges::find(kTables, entry.second, &Table::name);
-        return entry.first == "table" && table != kTables.end() && ShapeOf(database, entry.second) == table->shape;
-    });
-    return ours ? Contents::Ours : Contents::Foreign;
-}
-
-void MakeTables(sqlite3* database) {
+void MakeOurTables(sqlite3* database) {
     // No log beside the file, so that a copy of the folder is always whole.
     Execute(database, "PRAGMA journal_mode = DELETE");
-    // All at once: a file with some of them would be another program's ever after.
-    Execute(database, "BEGIN IMMEDIATE");
-    for (const Table& table : kTables) Execute(database, table.create);
-    Execute(database, "COMMIT");
+    MakeTables(database, kTables);
 }
 
 void IsAccount(sqlite3_context* context, int /*count*/, sqlite3_value** values) {
@@ -132,8 +92,8 @@ Connection Open(const fs::path& folder, ServicesWorker& worker) {
 
 void Prepare(sqlite3* database, const fs::path& folder) {
     CheckIntact(database);
-    switch (ContentsOf(database)) {
-        case Contents::Nothing: return MakeTables(database);
+    switch (ContentsOf(database, kTables)) {
+        case Contents::Nothing: return MakeOurTables(database);
         case Contents::Ours: return;
         case Contents::Foreign:
             throw Refused({Fault::Foreign, Where(folder / kFileName)}, "another program's file, left as it is");
@@ -142,6 +102,7 @@ void Prepare(sqlite3* database, const fs::path& folder) {
 
 Problem ProblemOf(const Failure& failure, const fs::path& folder) {
     const std::string file = Where(folder / kFileName);
+    if (failure.IsDiskFull()) return {Fault::DiskFull, file};
     switch (failure.Code() & 0xFF) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED: return {Fault::Busy, file};

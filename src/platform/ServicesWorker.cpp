@@ -1,12 +1,8 @@
 #include "platform/ServicesWorker.h"
 
+#include "platform/Sqlite.h"
+
 namespace platform {
-namespace {
-
-// Often enough to stop within a millisecond, seldom enough to cost nothing.
-constexpr int kInstructionsBetweenLooks = 1000;
-
-}  // namespace
 
 ServicesWorker::ServicesWorker(Clock::duration longestJob) : longestJob_(longestJob), thread_([this] { Loop(); }) {}
 
@@ -21,7 +17,7 @@ ServicesWorker::~ServicesWorker() {
 }
 
 void ServicesWorker::Guard(sqlite3* database) {
-    sqlite3_progress_handler(database, kInstructionsBetweenLooks, &Expired, this);
+    sqlite3_progress_handler(database, sqlite::kInstructionsBetweenLooks, &Expired, this);
 }
 
 void ServicesWorker::Push(std::function<void()> job) {

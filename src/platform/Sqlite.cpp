@@ -2,7 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <utility>
 
 namespace platform::sqlite {
 namespace {
@@ -19,10 +22,28 @@ std::string UriOf(const fs::path& file) {
     return uri;
 }
 
+/// The `errno` under the last failure. SQLite may lose it on the way out of a write that failed, but the file keeps it.
+int LastSystemError(sqlite3* database) {
+    int error = sqlite3_system_errno(database);
+    if (error == 0) sqlite3_file_control(database, "main", SQLITE_FCNTL_LAST_ERRNO, &error);
+    return error;
+}
+
 }  // namespace
 
 void Check(sqlite3* database, int code) {
-    if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE) throw Failure(code, sqlite3_errmsg(database));
+    if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return;
+    const int systemError = LastSystemError(database);
+    const Failure failure(code, sqlite3_errmsg(database), systemError);
+    // SQLite's own words for it, "disk I/O error", would send the player to look for a broken disk.
+    throw failure.IsDiskFull() ? Failure(code, "the disk is full", systemError) : failure;
+}
+
+// A file that may grow no further, for the limits of this process, is as good as a full disk to the player.
+bool Failure::IsDiskFull() const {
+    const bool underIo = (code_ & 0xFF) == SQLITE_IOERR;
+    return (code_ & 0xFF) == SQLITE_FULL ||
+           (underIo && (systemError_ == ENOSPC || systemError_ == EDQUOT || systemError_ == EFBIG));
 }
 
 void Execute(sqlite3* database, const char* sql) {
@@ -83,6 +104,55 @@ std::vector<std::uint8_t> Statement::Bytes(int column) {
 void CheckIntact(sqlite3* database) {
     Statement check(database, "PRAGMA quick_check");
     if (!check.Step() || check.Text(0) != "ok") throw Failure(SQLITE_CORRUPT, "the file is damaged");
+}
+
+namespace {
+
+std::string ShapeOf(sqlite3* database, const std::string& table) {
+    std::string shape;
+    Statement columns(database, "SELECT name, type, pk FROM pragma_table_info(?) ORDER BY cid");
+    columns.Bind(1, table);
+    while (columns.Step()) {
+        if (!shape.empty()) shape += ", ";
+        shape += columns.Text(0) + " " + columns.Text(1) + " " + std::to_string(columns.Whole(2));
+    }
+    return shape;
+}
+
+}  // namespace
+
+Contents ContentsOf(sqlite3* database, std::span<const Table> tables) {
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (Statement entry(database,
+                         R"(SELECT type, name FROM sqlite_master WHERE name NOT LIKE 'sqlite\_%' ESCAPE '\')");
+         entry.Step();) {
+        entries.emplace_back(entry.Text(0), entry.Text(1));
+    }
+    if (entries.empty()) return Contents::Nothing;
+    if (entries.size() != tables.size()) return Contents::Foreign;
+    const bool ours = std::ranges::all_of(entries, [&](const auto& entry) {
+        const auto table = std::ranges::find_if(tables, [&](const Table& ours) { return entry.second == ours.name; });
+        return entry.first == "table" && table != tables.end() && ShapeOf(database, entry.second) == table->shape;
+    });
+    return ours ? Contents::Ours : Contents::Foreign;
+}
+
+void MakeTables(sqlite3* database, std::span<const Table> tables) {
+    Execute(database, "BEGIN IMMEDIATE");
+    for (const Table& table : tables) Execute(database, table.create);
+    Execute(database, "COMMIT");
+}
+
+TimeLimit::TimeLimit(sqlite3* database, Clock::duration longest) : database_(database), end_(Clock::now() + longest) {
+    sqlite3_progress_handler(database_, kInstructionsBetweenLooks, &Expired, this);
+}
+
+TimeLimit::~TimeLimit() {
+    sqlite3_progress_handler(database_, 0, nullptr, nullptr);
+}
+
+int TimeLimit::Expired(void* limit) {
+    return Clock::now() > static_cast<TimeLimit*>(limit)->end_ ? 1 : 0;
 }
 
 }  // namespace platform::sqlite

@@ -69,6 +69,10 @@ void Window::Show() {
     SDL_ShowWindow(display_.Window());
 }
 
+void Window::Hide() {
+    SDL_HideWindow(display_.Window());
+}
+
 PlayView Window::View() const {
     int width = 0;
     int height = 0;

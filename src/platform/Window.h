@@ -16,6 +16,7 @@ public:
     Window(bool fullscreen, const std::filesystem::path& icon);
 
     void Show();
+    void Hide();
     /// Hands the engine all that has happened since the last call.
     void DeliverEvents();
 

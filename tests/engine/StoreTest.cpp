@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/system/Store.h"
@@ -14,10 +15,12 @@ public:
         commits.push_back(changes);
         return true;
     }
+    void Close(const Store::Values& changes, const Store::Values& all) override { closes.emplace_back(changes, all); }
     std::optional<std::string> KeepCopy(const Store::Values& /*values*/) override { return std::nullopt; }
 
     bool failing = false;
     std::vector<Store::Values> commits;
+    std::vector<std::pair<Store::Values, Store::Values>> closes;
 };
 
 // Written-out changes make room for the next ones: each flush must still carry exactly the keys changed since the
@@ -59,6 +62,30 @@ TEST(StoreTest, ChangesThatCouldNotBeWrittenAreOfferedAgainWithTheNextOnes) {
     Store::SetInt("c", 3);
     store.Flush();
     EXPECT_EQ(save.commits, (std::vector<Store::Values>{{{"a", 1}, {"b", 2}, {"c", 3}}}));
+}
+
+// Only the backend can wait for its file or keep the values elsewhere, and it must be handed what is left at the end.
+TEST(StoreTest, WhatIsLeftUnwrittenAtTheEndGoesToTheLastWriteWithAllTheValues) {
+    Recorder save;
+    {
+        Store store(&save);
+        Store::SetInt("a", 1);
+        store.Flush();
+        save.failing = true;
+        Store::SetInt("b", 2);
+        store.Flush();
+        Store::SetInt("c", 3);
+    }
+    using Close = std::pair<Store::Values, Store::Values>;
+    EXPECT_EQ(save.closes, (std::vector<Close>{{{{"b", 2}, {"c", 3}}, {{"a", 1}, {"b", 2}, {"c", 3}, {"kept", 7}}}}));
+
+    Recorder written;
+    {
+        Store store(&written);
+        Store::SetInt("a", 1);
+        store.Flush();
+    }
+    EXPECT_THAT(written.closes, testing::IsEmpty()) << "nothing was left to write";
 }
 
 }  // namespace

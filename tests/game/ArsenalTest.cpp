@@ -18,6 +18,7 @@ protected:
 
     void Arm(int weapon) {
         Saved::currentUnlockedHelmNumber.Set(1);
+        Saved::currentUnlockedWeaponNumber.Set(weapon);
         Saved::selectedWeaponID.Set(weapon);
         Hero().Init();
         Wait(1);
@@ -95,6 +96,7 @@ TEST_F(ArsenalTest, StrikesChargeByTheWeaponAndIdlenessDrainsAnUnreadyGauge) {
     for (const auto& each : cases) {
         SCOPED_TRACE(each.weapon);
         Saved::currentUnlockedHelmNumber.Set(each.helms);
+        Saved::currentUnlockedWeaponNumber.Set(each.weapon);
         Saved::selectedWeaponID.Set(each.weapon);
         Hero().Init();
         Gauge().AddChargingGage();

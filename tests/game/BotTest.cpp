@@ -69,10 +69,11 @@ private:
 /// A game of the second area with a helm, so that the gauge charges, and without pickups, so that each family keeps
 /// its weapon.
 void StartAreaTwo(Session& session, int weapon) {
-    std::istringstream setUp(
-        fmt::format("set firstPlay 4\nset currentUnlockedHelmNumber 1\nset nopickup 1\n"
-                    "set selectedWeaponID {}\nset currentUnlockedAreaNumber 1\nlaunch\narea 2\n",
-                    weapon));
+    std::istringstream setUp(fmt::format(
+        "set firstPlay 4\nset currentUnlockedHelmNumber 1\nset nopickup 1\n"
+        "set currentUnlockedWeaponNumber {0}\nset selectedWeaponID {0}\nset currentUnlockedAreaNumber 1\nlaunch\n"
+        "area 2\n",
+        weapon));
     std::ostringstream out;
     RunScript(session, setUp, out);
 }

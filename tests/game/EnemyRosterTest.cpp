@@ -1,12 +1,14 @@
 // What must hold for every enemy of the areas.
 
 #include <cmath>
+#include <optional>
 #include <set>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
 #include "EnemyTest.h"
+#include "game/fighters/rig/AttackWarning.h"
 
 namespace game {
 namespace {
@@ -156,18 +158,26 @@ TEST_P(EnemyRosterTest, HurtsAnIdleHeroFromEitherSide) {
     for (const float side : {-27.f, 27.f}) EXPECT_TRUE(HurtsTheHero(MeetHim(side))) << side;
 }
 
+// Every move shows where it falls, and a zone shrunk below its owner's reach is no shape turned inside out.
 TEST_P(EnemyRosterTest, UsesEveryMove) {
     const TypeOfEnemy& enemy = MeetHim();
     std::set<std::string> unseen(GetParam().moves.begin(), GetParam().moves.end());
     unseen.insert(GetParam().sparked.begin(), GetParam().sparked.end());
     const auto hasShot = [](Kind kind) { return Spawned(kind) > 0; };
+    const auto insideOut = [&] {
+        const std::optional<Vec2> warning = enemy.AT_AttackZone->SR_Rim->size;
+        return enemy.COL_AttackZoneCircle->radius < 0 || (warning && (warning->x < 0 || warning->y < 0));
+    };
+    bool wasInsideOut = false;
     MoveWatch watch(enemy);
     FightUntil([&] {
         for (const std::string& move : watch.Look()) unseen.erase(move);
+        wasInsideOut = wasInsideOut || insideOut();
         return unseen.empty() && std::ranges::all_of(GetParam().shots, hasShot);
     });
     EXPECT_EQ(unseen, std::set<std::string>{});
     EXPECT_TRUE(std::ranges::all_of(GetParam().shots, hasShot));
+    EXPECT_FALSE(wasInsideOut);
 }
 
 TEST_P(EnemyRosterTest, FightsOnAfterAStunInAnyMove) {

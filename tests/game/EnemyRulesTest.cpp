@@ -9,6 +9,7 @@
 #include "game/attacks/LightningStrikes.h"
 #include "game/core/data/VariousInfo.h"
 #include "game/fighters/WeaponAbility.h"
+#include "game/fighters/rig/AttackWarning.h"
 #include "game/fighters/rig/Cloak.h"
 #include "game/screens/HPcontroller.h"
 
@@ -160,6 +161,34 @@ TEST_F(EnemyRulesTest, ArchersKeepTheirBowsReadyInTheAir) {
     }
 }
 
+// In the air his legs are drawn up under him, not planted on a floor that is not there; a shot that he lands in goes
+// on from his feet, and looses its one arrow when it would have.
+TEST_F(EnemyRulesTest, AnArcherShootsFromTheAirAsOneInTheAir) {
+    constexpr float kLow = 1;
+    for (const auto& [kind, name] :
+         {std::pair{Kind::Enemy5, "Enemy5"}, {Kind::Enemy11, "Enemy11"}, {Kind::Enemy18, "Enemy18"}}) {
+        TypeOfEnemy& archer = Meet(kind, 1, 10);
+        MakeTireless(archer);
+        ASSERT_TRUE(WaitUntil([&] { return archer.IsOnTheFloor() && !archer.attackingNow; })) << name;
+        archer.Attack();
+        EXPECT_TRUE(Plays(archer, "bowShot")) << name;
+        ASSERT_TRUE(WaitUntil([&] { return !archer.attackingNow; })) << name;
+
+        // As he comes down from a hop, a moment before he lands.
+        archer.rb->SetVelocity({0, 24});
+        ASSERT_TRUE(WaitUntil([&] { return archer.rb->Velocity().y < 0 && archer.Position().y < kLow; })) << name;
+        const int arrows = Spawned(Kind::Arrow1);
+        archer.Attack();
+        EXPECT_TRUE(Plays(archer, "bowShotAloft")) << name;
+        ASSERT_TRUE(WaitUntil([&] { return archer.IsOnTheFloor(); })) << name;
+        RunFrame();
+        EXPECT_TRUE(archer.at->IsIn(Kolvarin::WeaponAttackFirst) && Plays(archer, "bowShot")) << name;
+        EXPECT_EQ(Spawned(Kind::Arrow1), arrows) << name << " loosed early";
+        ASSERT_TRUE(WaitUntil([&] { return !archer.attackingNow; })) << name;
+        EXPECT_EQ(Spawned(Kind::Arrow1), arrows + 1) << name;
+    }
+}
+
 TEST_F(EnemyRulesTest, AShieldBearerOnlyPushes) {
     const TypeOfEnemy& bearer = Meet(Kind::Enemy9);
     WaitScaled(10);
@@ -246,6 +275,19 @@ TEST_F(EnemyRulesTest, ASlamCannotBeStoppedAtTakeOffAndFallsOnTheHero) {
     EXPECT_NEAR(brawler.Position().y, 50, 1);
     EXPECT_GT(Hit(brawler, 100), 0);
     EXPECT_TRUE(WaitUntil([] { return Spawned(Kind::Blast) == 1; }, 2));
+}
+
+// A warning is drawn at the reach of the blow: over a punch it is a dome, along an arrow's flight a lane.
+TEST_F(EnemyRulesTest, AWarningTakesTheShapeOfItsBlow) {
+    for (const auto& [kind, isLane] : {std::pair{Kind::Enemy0, false}, {Kind::Enemy5, true}}) {
+        TypeOfEnemy& enemy = Meet(kind);
+        MakeTireless(enemy);
+        const AttackWarning& warning = *enemy.AT_AttackZone;
+        ASSERT_TRUE(FightUntil([&] { return warning.SR_Rim->color.a > 0 && warning.SR_Rim->size; })) << enemy.tf->name;
+        EXPECT_EQ(warning.SR_Rim->sprite, isLane ? warning.lane.rim : warning.dome.rim) << enemy.tf->name;
+        EXPECT_EQ(*warning.SR_Rim->size, enemy.COL_AttackZone->size) << enemy.tf->name;
+        enemy.Object().SetActive(false);
+    }
 }
 
 // An archer shoots from a leap and lands still aiming; any other blow gives way to the landing. Every landing

@@ -1,4 +1,5 @@
 #include "MenuTest.h"
+#include "engine/system/Store.h"
 #include "game/core/GM.h"
 #include "game/core/data/Sprites.h"
 #include "game/fighters/Player.h"
@@ -29,6 +30,21 @@ TEST_F(EquipPanelTest, EachKindIsChosenAndThenWorn) {
         EXPECT_EQ(worn.Get(), 1) << tab;
     }
 
+    PressAll({"TapToStart", "PlayTheArea"});
+    EXPECT_EQ(Player::instance->SCRT_WeaponAbility->equipName, "Abandoned Sword");
+    EXPECT_EQ(Player::instance->SR_Helm->sprite, Sprites::instance->helmSpriteList[1]);
+    EXPECT_EQ(Player::instance->SR_Bracers->sprite, Sprites::instance->bracersSpriteList[1]);
+    EXPECT_EQ(Player::instance->SR_Boots->sprite, Sprites::instance->bootsSpriteList[1]);
+}
+
+// A save that another program wrote, or a merge of two machines' progress, may choose pieces still locked.
+TEST_F(EquipPanelTest, APieceChosenThatIsStillLockedLeavesTheLastUnlockedWorn) {
+    for (int kind = 0; kind < kEquipKindCount; ++kind) {
+        const EquipList pieces(EquipKind{kind});
+        pieces.Unlocked().Set(1);
+        engine::Store::SetInt(pieces.Selected().key, 5000);
+    }
+    Launch();
     PressAll({"TapToStart", "PlayTheArea"});
     EXPECT_EQ(Player::instance->SCRT_WeaponAbility->equipName, "Abandoned Sword");
     EXPECT_EQ(Player::instance->SR_Helm->sprite, Sprites::instance->helmSpriteList[1]);

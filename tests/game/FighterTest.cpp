@@ -1,7 +1,11 @@
+#include <algorithm>
+#include <cmath>
+
 #include "AttackTest.h"
 #include "content/fighters/Gear.h"
 #include "game/core/Cam.h"
 #include "game/core/GM.h"
+#include "game/core/Palette.h"
 #include "game/core/TouchEvent.h"
 #include "game/fighters/DropedEquip.h"
 #include "game/fighters/MechOrb.h"
@@ -94,6 +98,7 @@ TEST_F(Fighters, ATapOnAnEnemyLandsOneBlowFromTheWeaponsReach) {
     } cases[] = {{0, 3, 20}, {1, 5, 30}, {2, 5, 36}, {3, 7, 28}, {4, 6, 40}, {5, 9, 24}};
     for (const auto& each : cases) {
         ClearField();
+        Saved::currentUnlockedWeaponNumber.Set(each.weapon);
         Saved::selectedWeaponID.Set(each.weapon);
         Hero().Init();
         Wait(1);
@@ -218,6 +223,30 @@ TEST_F(Fighters, ACorpseHoldsTogetherComesToRestAndFreesItsSlotAfterThreeSeconds
     EXPECT_FALSE(dummy.Object().ActiveSelf());
 }
 
+// Enemies of one kind who stand together must not merge into one silhouette, nor the darker of them pass for the
+// ink-black hero; a lone enemy and a boss keep the colour that they were given.
+TEST_F(Fighters, EnemiesWhoComeInTurnWearDifferentTonesOfTheirKindsColourButABossHisOwn) {
+    const auto apart = [](Color one, Color other) {
+        return std::max({std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
+    };
+    constexpr float kSeenApart = 8 / 255.f;
+    std::vector<const TypeOfEnemy*> crowd;
+    for (const float x : {6.f, 7.f, 8.f, 9.f}) crowd.push_back(&Dummy(x));
+    const Color kind = crowd[0]->characterColor;
+    EXPECT_EQ(crowd[0]->SR_BodyParts->color, kind);
+    for (std::size_t i = 0; i < crowd.size(); ++i) {
+        const Color tone = crowd[i]->SR_BodyParts->color;
+        EXPECT_LT(apart(tone, kind), apart(tone, Palette::Ink)) << i;
+        if (i == 0) continue;
+        EXPECT_GT(apart(tone, crowd[i - 1]->SR_BodyParts->color), kSeenApart) << i;
+    }
+    EXPECT_GT(apart(crowd[0]->SR_BodyParts->color, crowd[2]->SR_BodyParts->color), kSeenApart);
+
+    Generator::SpawnObj(Kind::Enemy100, Near(12, 0));
+    const TypeOfEnemy& boss = *AllObjectsInfo::SCRT_EnemyList[crowd.size()]->Fighter();
+    EXPECT_EQ(boss.SR_BodyParts->color, boss.characterColor);
+}
+
 TEST_F(Fighters, ADroppedWeaponCanBeTakenFromItsSecondSecondOn) {
     Hero().TakeWeapon(4);
     Hero().EquipGetOrDrop(Equipping::Drop);
@@ -297,6 +326,8 @@ TEST_F(Fighters, EachCustomEffectSmashesTheFloorWhereItSays) {
 }
 
 TEST_F(Fighters, BrokenArmourFliesOffAPiecePerPlaceItWasWorn) {
+    Saved::currentUnlockedHelmNumber.Set(1);
+    Saved::currentUnlockedBracersNumber.Set(1);
     Saved::selectedHelmID.Set(1);
     Saved::selectedBracersID.Set(1);
     Saved::selectedBootsID.Set(0);

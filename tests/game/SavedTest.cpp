@@ -16,6 +16,7 @@ namespace {
 using SavedTest = GameTest;
 
 TEST_F(SavedTest, BringsWhatIsOutOfRangeIntoItAndLeavesTheSaveAlone) {
+    Store::SetInt("currentUnlockedHelmNumber", 20);
     Store::SetInt("selectedHelmID", 21);
     Store::SetInt("kindOfQuest1", -4);
     Store::SetInt("AdsTimer", -5);
@@ -24,6 +25,29 @@ TEST_F(SavedTest, BringsWhatIsOutOfRangeIntoItAndLeavesTheSaveAlone) {
     EXPECT_EQ(Saved::KindOfQuest(1).Get(), 0);
     EXPECT_EQ(Saved::AdsTimer.Get(), -5);
     EXPECT_EQ(Store::GetInt("selectedHelmID"), 21);
+}
+
+// A save of another program, or a merge of two machines' progress, may hold a choice of something still locked.
+TEST_F(SavedTest, ThePieceChosenIsNeverOneStillLocked) {
+    const std::pair<SavedNumber, SavedNumber> pieces[] = {
+        {Saved::currentUnlockedWeaponNumber, Saved::selectedWeaponID},
+        {Saved::currentUnlockedHelmNumber, Saved::selectedHelmID},
+        {Saved::currentUnlockedBracersNumber, Saved::selectedBracersID},
+        {Saved::currentUnlockedBootsNumber, Saved::selectedBootsID},
+        {Saved::currentUnlockedCloakNumber, Saved::selectedCloakID},
+    };
+    for (const auto& [unlocked, chosen] : pieces) {
+        SCOPED_TRACE(chosen.key);
+        Store::SetInt(chosen.key, 5000);
+        Store::SetInt(unlocked.key, 1);
+        EXPECT_EQ(chosen.Get(), 1);
+        Store::SetInt(unlocked.key, -7);
+        EXPECT_EQ(chosen.Get(), 0);
+        Store::SetInt(unlocked.key, 5000);
+        EXPECT_EQ(chosen.Get(), chosen.max);
+        Store::SetInt(chosen.key, 2);
+        EXPECT_EQ(chosen.Get(), 2);
+    }
 }
 
 TEST_F(SavedTest, ASumStopsAtTheTop) {

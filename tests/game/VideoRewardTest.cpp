@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <limits>
+
 #include "MenuTest.h"
 #include "TemporaryFolder.h"
 #include "game/core/Calc.h"
@@ -216,6 +219,34 @@ TEST_F(FreeGemTest, TheGemComesOnItsTimerAndIsTakenOnce) {
     EXPECT_EQ(Generator::TallyOf(Kind::FlyingGemImageForUI).spawned, 1);
     EXPECT_NEAR(Saved::getRewardItemTime.Get() - takenAt, cooldown, 1);
     EXPECT_FALSE(CanPress("FreeGem"));
+}
+
+// The save keeps its times in 32 bits, which run out in January 2038.
+TEST_F(FreeGemTest, From2038OnATakenGemStillWaitsItsTime) {
+    Device().startDate = std::numeric_limits<std::int32_t>::max();
+    Launch();
+    const int cooldown = Reward().rewardItemCoolTime;
+    EXPECT_FALSE(CanPress("FreeGem"));
+    EXPECT_NEAR(Reward().resulttimestamp, cooldown, 3) << "armed at the start";
+    Saved::getRewardItemTime.Set(Calc::RealTimeIn(1));
+    ASSERT_TRUE(WaitUntil([] { return CanPress("FreeGem"); }, 3));
+    Press("FreeGem");
+    EXPECT_FALSE(WaitUntil([] { return CanPress("FreeGem"); }, 3));
+    EXPECT_NEAR(Reward().resulttimestamp, cooldown - 3, 2);
+}
+
+// A clock that was set ahead, then back, may have left a time that is years away.
+TEST_F(FreeGemTest, AWaitThatEndsInYearsLastsNoLongerThanTheGameSetsIt) {
+    constexpr int kTenYears = 10 * 365 * 24 * 3600;
+    Launch();
+    const int cooldown = Reward().rewardItemCoolTime;
+    Saved::getRewardItemTime.Set(Calc::RealTimeIn(kTenYears));
+    Saved::rewardAdCoolTime.Set(Calc::RealTimeIn(kTenYears));
+    Wait(1.1);
+    EXPECT_NEAR(Reward().resulttimestamp, cooldown, 1);
+    EXPECT_NEAR(Calc::SecondsUntil(Saved::getRewardItemTime.Get()), cooldown, 2);
+    TimeReward::ShowBTN_PlayVideoRewardAd(true);
+    EXPECT_NEAR(Calc::SecondsUntil(Saved::rewardAdCoolTime.Get()), 90, 1);
 }
 
 TEST(FreeGem, ComesAcrossARestart) {

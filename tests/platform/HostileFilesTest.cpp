@@ -13,6 +13,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -79,6 +80,8 @@ struct Stage {
     std::optional<rlimit> fileSizeLimit;
     /// What the case holds on to while the program runs, such as a lock.
     std::shared_ptr<void> held;
+    /// What the case does once the real game has been told to stop.
+    std::function<void()> onceStopped;
     /// Why this machine cannot build the case, if it cannot.
     std::string skip;
 };
@@ -149,6 +152,7 @@ Outcome RunOn(Program program, const Stage& stage, std::string_view awaited) {
         if (stopAt && Clock::now() >= *stopAt) {
             kill(child, SIGTERM);
             stopAt = Clock::time_point::max();
+            if (stage.onceStopped) stage.onceStopped();
         }
         if (Clock::now() > deadline) {
             ADD_FAILURE() << "it did not end on its own, and was killed:\n" << outcome.log;
@@ -172,9 +176,9 @@ void SaveProgress(const fs::path& folder) {
 }
 
 /// Play may add to the progress, but nothing may take any of it away.
-void ExpectProgressIn(const fs::path& folder) {
+void ExpectProgressIn(const fs::path& folder, const fs::path& save = SaveFile::kFileName) {
     for (const auto& [key, value] : kProgress) {
-        const std::string now = ValueIn(folder / SaveFile::kFileName, key);
+        const std::string now = ValueIn(folder / save, key);
         EXPECT_GE(std::atoi(now.c_str()), std::get<int>(value)) << key << " holds \"" << now << '"';
     }
 }
@@ -226,6 +230,30 @@ void AddStrangeKeys(const fs::path& folder, int count) {
     EXPECT_EQ(sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(database);
 }
+
+/// Runs SQL on the save as another program would.
+void Change(const fs::path& folder, const std::string& sql) {
+    sqlite3* database = nullptr;
+    sqlite3_open((folder / SaveFile::kFileName).c_str(), &database);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(database);
+}
+
+/// Another program holds the save, by `sql`, for as long as the case runs.
+sqlite3* HoldTheSave(Stage& stage, const char* sql) {
+    sqlite3* other = nullptr;
+    sqlite3_open((stage.save / SaveFile::kFileName).c_str(), &other);
+    stage.held = std::shared_ptr<sqlite3>(other, sqlite3_close);
+    EXPECT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    return other;
+}
+
+/// Said once the save has been held for a while during play.
+constexpr const char* kHeldDuringPlay = "save.db (another program is holding it). The game keeps trying.";
+
+/// The title keeps the language that the game speaks, which the played save has yet to hold: a change that comes
+/// during the hold.
+constexpr const char* kMadeDuringTheHold = "language";
 
 void MakePipe(const fs::path& file) {
     ASSERT_EQ(mkfifo(file.c_str(), 0644), 0) << file;
@@ -311,7 +339,145 @@ Case KilledWhileMovingAside(const char* name, void (*cut)(const fs::path& save))
     };
 }
 
+/// A save that another program made over the game's: the game could never read it, or never write it, as it should.
+Case NotTheGamesOwn(const char* name, const std::string& change, const char* tableOfTheProgress = "store") {
+    return {
+        .name = name,
+        .program = Program::Game,
+        .expect = Expect::Play,
+        .said = "(it holds more or other than the game's own table), so a new one begins. The old one is kept as",
+        .build = [change](Stage& stage) { Change(stage.save, change); },
+        .check =
+            [tableOfTheProgress](const Stage& stage, const Outcome&) {
+                EXPECT_EQ(ValueIn(stage.save / "unreadable-1.db", "playerGem", tableOfTheProgress), "50");
+                EXPECT_EQ(ValueIn(stage.save / SaveFile::kFileName, "firstPlay"), "") << "the new one is not a mix";
+            },
+    };
+}
+
+/// Rows without end, for a query that never ends.
+constexpr const char* kWithoutEnd = "(WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT x FROM c)";
+
+const std::string kTheStoreAnew = "CREATE TABLE old AS SELECT * FROM store; DROP TABLE store; ";
+const std::string kTheProgressBack = "; INSERT INTO store SELECT * FROM old; DROP TABLE old";
+
 const Case kCases[] = {
+    NotTheGamesOwn(
+        "ATriggerWithoutEndOnTheSave",
+        fmt::format("CREATE TRIGGER forever AFTER INSERT ON store BEGIN SELECT count(*) FROM {}; END", kWithoutEnd)),
+    NotTheGamesOwn("AViewWithoutEndInThePlaceOfTheSave",
+                   fmt::format("ALTER TABLE store RENAME TO kept; CREATE VIEW store AS SELECT 'playerGem' AS key, x "
+                               "AS value FROM {}",
+                               kWithoutEnd),
+                   "kept"),
+    NotTheGamesOwn("ASaveWithoutItsKey", kTheStoreAnew + "CREATE TABLE store (key TEXT, value)" + kTheProgressBack),
+    NotTheGamesOwn(
+        "ASaveOfTextValues",
+        kTheStoreAnew + "CREATE TABLE store (key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID" + kTheProgressBack),
+    {
+        .name = "AnotherProgramHoldsTheSaveDuringPlay",
+        .program = Program::Game,
+        .expect = Expect::Play,
+        .said = kHeldDuringPlay,
+        .build = [](Stage& stage) { HoldTheSave(stage, "BEGIN IMMEDIATE"); },
+    },
+    {
+        .name = "AnotherProgramHoldsTheSaveUntilTheGameHasClosed",
+        .program = Program::Game,
+        .expect = Expect::Play,
+        .said = kHeldDuringPlay,
+        .build = [](Stage& stage) { HoldTheSave(stage, "BEGIN IMMEDIATE"); },
+        .check =
+            [](const Stage& stage, const Outcome& outcome) {
+                ExpectProgressIn(stage.save);
+                EXPECT_EQ(ValueIn(stage.save / SaveFile::kFileName, kMadeDuringTheHold), "");
+                const fs::path kept = stage.save / "progress-at-close-1.db";
+                EXPECT_THAT(outcome.log,
+                            HasSubstr(fmt::format("could not be saved to {}, as another program held it until the "
+                                                  "game closed; all of it is kept in {}, which can take the place of "
+                                                  "save.db once that program is closed.",
+                                                  (stage.save / SaveFile::kFileName).string(), kept.string())));
+                ExpectProgressIn(stage.save, kept.filename());
+                EXPECT_NE(ValueIn(kept, kMadeDuringTheHold), "");
+            },
+    },
+    {
+        .name = "AnotherProgramLetsGoOfTheSaveAsTheGameCloses",
+        .program = Program::Game,
+        .expect = Expect::Play,
+        .said = kHeldDuringPlay,
+        .build =
+            [](Stage& stage) {
+                sqlite3* other = HoldTheSave(stage, "BEGIN IMMEDIATE");
+                stage.onceStopped = [other] {
+                    // Longer than the game takes to close its window, and well within its wait for the save.
+                    std::this_thread::sleep_for(std::chrono::seconds(1));
+                    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+                };
+            },
+        .check =
+            [](const Stage& stage, const Outcome& outcome) {
+                ExpectProgressIn(stage.save);
+                EXPECT_NE(ValueIn(stage.save / SaveFile::kFileName, kMadeDuringTheHold), "");
+                EXPECT_THAT(outcome.log, Not(HasSubstr("could not be saved")));
+                EXPECT_FALSE(fs::exists(stage.save / "progress-at-close-1.db"));
+            },
+    },
+    {
+        .name = "APlayedSaveOnAFullDisk",
+        .program = Program::Game,
+        .expect = Expect::Play,
+        .said = "services/services.db (the disk is full)",
+        .build =
+            [](Stage& stage) {
+                // Room for the game's log, but not for the logs of the save nor for the tables of the services.
+                constexpr rlim_t kLargest = 8 << 10;
+                fs::remove(stage.save / "save.db-wal");
+                fs::remove(stage.save / "save.db-shm");
+                stage.fileSizeLimit = rlimit{kLargest, kLargest};
+            },
+        .check =
+            [](const Stage& stage, const Outcome& outcome) {
+                ExpectProgressIn(stage.save);
+                EXPECT_THAT(outcome.log, HasSubstr("save.db (the disk is full). The game keeps trying."));
+            },
+    },
+    {
+        .name = "NumbersBeyondWhatTheGameKeeps",
+        .program = Program::Driver,
+        .expect = Expect::Play,
+        .said = "",
+        .build =
+            [](Stage& stage) {
+                Change(stage.save,
+                       "UPDATE store SET value = 1000000000000000000 WHERE key = 'highestScore';"
+                       "UPDATE store SET value = 9223372036854775807 WHERE key = 'playerGem'");
+                stage.script = "launch\nreport\n";
+            },
+        .check =
+            [](const Stage& stage, const Outcome& outcome) {
+                EXPECT_THAT(outcome.output, HasSubstr(R"("highestScore":2147483647,)"));
+                EXPECT_THAT(outcome.output, HasSubstr(R"("playerGem":2147483647,)"));
+                EXPECT_EQ(ValueIn(stage.save / SaveFile::kFileName, "playerGem"), "9223372036854775807");
+            },
+    },
+    {
+        // A save that the driver played on may be played on by the real game, which should find no date to come.
+        .name = "TheDriverLeavesOnlyDatesOfTheMachine",
+        .program = Program::Driver,
+        .expect = Expect::Play,
+        .said = "",
+        .build = [](Stage& stage) { stage.script = "launch\nwait 600\n"; },
+        .check =
+            [](const Stage& stage, const Outcome&) {
+                ExpectProgressIn(stage.save);
+                const long due = std::atol(ValueIn(stage.save / SaveFile::kFileName, "getRewardItemTime").c_str());
+                constexpr long kADay = 24 * 3600;
+                EXPECT_GT(due, 0);
+                EXPECT_LT(due, std::time(nullptr) + kADay);
+            },
+    },
+
     {
         .name = "APipeAsTheSave",
         .program = Program::Game,
@@ -626,12 +792,7 @@ const Case kCases[] = {
         .build =
             [](Stage& stage) {
                 LeaveInTheLog(stage.save, "UPDATE store SET value = 60 WHERE key = 'playerGem'");
-                sqlite3* other = nullptr;
-                sqlite3_open((stage.save / SaveFile::kFileName).c_str(), &other);
-                stage.held = std::shared_ptr<sqlite3>(other, sqlite3_close);
-                ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT", nullptr,
-                                       nullptr, nullptr),
-                          SQLITE_OK);
+                HoldTheSave(stage, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT");
             },
         .check = [](const Stage& stage,
                     const Outcome&) { EXPECT_EQ(ValueIn(stage.save / SaveFile::kFileName, "playerGem"), "60"); },

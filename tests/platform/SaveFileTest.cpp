@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <climits>
 #include <csignal>
 #include <fstream>
 #include <sstream>
@@ -63,6 +65,9 @@ private:
     void (*handler_)(int);
 };
 
+/// Rows that never end.
+const std::string kWithoutEnd = "(WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT x FROM c)";
+
 class SaveFileTest : public testing::Test {
 protected:
     Store::Values Saved() const { return SaveFile(folder, kKeys).Load(); }
@@ -99,6 +104,15 @@ TEST_F(SaveFileTest, KeepsEveryValueWithItsType) {
     EXPECT_EQ(Saved(), values);
 }
 
+// The game keeps 32 bits, but another program, or a player who wants more gems, may write 64.
+TEST_F(SaveFileTest, AWholeNumberBeyondWhatTheGameKeepsReadsAsTheNearestThatItDoes) {
+    Save({{"gems", 5}});
+    Sql("INSERT OR REPLACE INTO store VALUES ('gems', 9223372036854775807), ('score', 1000000000000000000),"
+        "('deaths', -9223372036854775807 - 1), ('middle', 2147483648)");
+    EXPECT_EQ(Saved(),
+              (Store::Values{{"deaths", INT_MIN}, {"gems", INT_MAX}, {"middle", INT_MAX}, {"score", INT_MAX}}));
+}
+
 TEST_F(SaveFileTest, KeysAndValuesThatItCannotUseSurviveAndReadAsMissing) {
     Save({{"gems", 5}});
     Sql("INSERT INTO store VALUES ('future', 1), ('blob', x'00ff'), ('null', NULL), ('huge', 1 << 40),"
@@ -106,12 +120,13 @@ TEST_F(SaveFileTest, KeysAndValuesThatItCannotUseSurviveAndReadAsMissing) {
     {
         SaveFile save(folder, kKeys);
         Store store(&save);
-        for (const char* key : {"blob", "null", "huge", "vast", "score"}) EXPECT_EQ(Store::GetInt(key), 0) << key;
+        for (const char* key : {"blob", "null", "vast", "score"}) EXPECT_EQ(Store::GetInt(key), 0) << key;
         Store::SetInt("gems", Store::GetInt("gems") + 1);
         store.Flush();
         EXPECT_EQ(save.TakeNews(), std::nullopt);
     }
-    EXPECT_EQ(Saved(), (Store::Values{{"future", 1}, {"gems", 6}, {"score", "many"}})) << "only the keys asked for";
+    EXPECT_EQ(Saved(), (Store::Values{{"future", 1}, {"gems", 6}, {"huge", INT_MAX}, {"score", "many"}}))
+        << "only the keys asked for";
     EXPECT_EQ(Sql("SELECT count(*) FROM store"), "8");
 }
 
@@ -134,6 +149,24 @@ TEST_F(SaveFileTest, AnUnreadableSaveIsKeptAsideAndANewOneBegins) {
         [&] { fs::resize_file(file, 4096 + 100); },
         [&] { std::fstream(file).seekp(4096) << std::string(64, '\xff'); },
         [&] { Sql("ALTER TABLE store RENAME TO other"); },
+        // Not the game's own, each would freeze the game or lose progress.
+        [&] {
+            Sql(("CREATE TRIGGER forever AFTER INSERT ON store BEGIN SELECT count(*) FROM " + kWithoutEnd + "; END")
+                    .c_str());
+        },
+        [&] {
+            Sql(("DROP TABLE store; CREATE VIEW store AS SELECT 'gems' AS key, x AS value FROM " + kWithoutEnd)
+                    .c_str());
+        },
+        [&] {
+            Sql("CREATE TABLE old AS SELECT * FROM store; DROP TABLE store; CREATE TABLE store (key TEXT, value);"
+                "INSERT INTO store SELECT * FROM old; DROP TABLE old");
+        },
+        [&] {
+            Sql("CREATE TABLE old AS SELECT * FROM store; DROP TABLE store;"
+                "CREATE TABLE store (key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID;"
+                "INSERT INTO store SELECT * FROM old; DROP TABLE old");
+        },
     };
     int number = 0;
     for (const auto& damage : damages) {
@@ -166,12 +199,25 @@ TEST_F(SaveFileTest, OnAFullDiskItLoadsReportsOnceAndLosesNothingWhenThereIsRoom
     const auto second = save->TakeNews();
     full.reset();
     EXPECT_THAT(first, Optional(HasSubstr("cannot be saved")));
+    EXPECT_THAT(first, Optional(HasSubstr("(the disk is full)")));
     EXPECT_EQ(second, std::nullopt);
 
     store.Flush();
     EXPECT_THAT(save->TakeNews(), Optional(HasSubstr("saved again")));
     save.reset();
     EXPECT_EQ(Saved(), (Store::Values{{"deaths", 1}, {"gems", 6}}));
+}
+
+// What another program adds to the save while the game plays, such as a trigger, would run in the game's next write.
+TEST_F(SaveFileTest, TablesChangedByAnotherProgramDuringPlayAreNeverWrittenInto) {
+    Save({{"gems", 5}});
+    SaveFile save(folder, kKeys);
+    save.Load();
+    ASSERT_TRUE(save.Commit({{"gems", 6}}));
+    Sql(("CREATE TRIGGER forever AFTER INSERT ON store BEGIN SELECT count(*) FROM " + kWithoutEnd + "; END").c_str());
+    for (int frame = 0; frame < 2; ++frame) EXPECT_FALSE(save.Commit({{"gems", 7}}));
+    EXPECT_THAT(save.TakeNews(), Optional(HasSubstr("(another program has changed its tables)")));
+    EXPECT_EQ(Sql("SELECT value FROM store WHERE key = 'gems'"), "6");
 }
 
 TEST_F(SaveFileTest, ASaveThatWasOutOfReachAtTheStartIsNeverWrittenOver) {
@@ -190,25 +236,40 @@ TEST_F(SaveFileTest, ASaveThatWasOutOfReachAtTheStartIsNeverWrittenOver) {
     EXPECT_EQ(Saved(), (Store::Values{{"gems", 500}}));
 }
 
-// Another program that opens the save while the game plays, such as a backup, may hold it for a moment.
-TEST_F(SaveFileTest, AMomentaryHoldOfAnotherProgramIsWaitedOut) {
-    Save({{"gems", 5}});
-    sqlite3* other = nullptr;
-    sqlite3_open(file.c_str(), &other);
-    {
-        SaveFile save(folder, kKeys);
-        Store store(&save);
-        Store::SetInt("gems", 6);
-        ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-        const std::jthread letGo([other] {
-            usleep(5'000);
+// Another program that opens the save while the game plays, such as a backup, may hold it for a moment. No frame
+// waits for it: the changes are offered again at the next, until they are written.
+TEST_F(SaveFileTest, AHoldOfAnotherProgramKeepsTheChangesUntilItEndsAndIsToldOnlyWhenItLasts) {
+    for (const bool lasts : {false, true}) {
+        SCOPED_TRACE(lasts ? "a long hold" : "a moment's hold");
+        Save({{"gems", 5}});
+        sqlite3* other = nullptr;
+        sqlite3_open(file.c_str(), &other);
+        {
+            SaveFile save(folder, kKeys);
+            Store store(&save);
+            store.Flush();
+            ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+            Store::SetInt("gems", 6);
+            store.Flush();
+            Store::SetInt("deaths", 1);
+            if (lasts) std::this_thread::sleep_for(std::chrono::milliseconds(600));
+            store.Flush();
+            const auto held = save.TakeNews();
+            if (lasts) {
+                EXPECT_THAT(held, Optional(HasSubstr("(another program is holding it)")));
+            } else {
+                EXPECT_EQ(held, std::nullopt);
+            }
+            EXPECT_EQ(Sql("SELECT value FROM store WHERE key = 'gems'"), "5");
+
             sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-        });
-        store.Flush();
-        EXPECT_EQ(save.TakeNews(), std::nullopt);
+            store.Flush();
+            EXPECT_EQ(save.TakeNews().has_value(), lasts) << "saved again";
+        }
+        sqlite3_close(other);
+        EXPECT_EQ(Saved(), (Store::Values{{"deaths", 1}, {"gems", 6}}));
+        fs::remove_all(folder);
     }
-    sqlite3_close(other);
-    EXPECT_EQ(Saved(), (Store::Values{{"gems", 6}}));
 }
 
 TEST_F(SaveFileTest, ASecondCopyIsRefusedUntilTheFirstHasEnded) {

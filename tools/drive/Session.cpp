@@ -24,7 +24,7 @@ constexpr double kLongestLaunch = 30;
 Session::Session(const SessionSettings& settings)
     : settings_(settings),
       view_(settings.width, settings.height),
-      device_(settings.language),
+      device_(settings.language, settings.calendar),
       save_(settings.saveFolder ? std::make_unique<platform::SaveFile>(platform::MakeSaveFolder(settings.saveFolder),
                                                                        game::Saved::Keys())
                                 : nullptr),

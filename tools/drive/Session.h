@@ -35,6 +35,7 @@ struct SessionSettings {
     int framesPerSecond = 60;
     /// In place of those that the save folder's settings file would give.
     std::optional<engine::ServiceSettings> services;
+    Calendar calendar = Calendar::Virtual;
 };
 
 class Photographer;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,12 +10,19 @@
 
 namespace drive {
 
-/// A machine whose calendar follows the game's own clock, so that every run sees the same dates.
+enum class Calendar {
+    /// Follows the game's own clock from a date of its own, so that every run sees the same dates.
+    Virtual,
+    /// The machine's, so that a save that the real game goes on with holds no date of the future.
+    Machine,
+};
+
+/// A machine that is no more than the game needs.
 class VirtualDevice : public engine::Device {
 public:
-    explicit VirtualDevice(std::string language) : language_(std::move(language)) {}
+    VirtualDevice(std::string language, Calendar calendar) : language_(std::move(language)), calendar_(calendar) {}
 
-    /// The date at which the session begins. A test may move it, to let hours pass at once.
+    /// The date at which a virtual calendar begins. A test may move it, to let hours pass at once.
     std::int64_t startDate = 1'800'000'000;
     bool quitAsked = false;
     std::string uniqueId = "virtual-device";
@@ -24,6 +32,7 @@ public:
 
     std::string SystemLanguage() const override { return language_; }
     std::int64_t SecondsSince1970() const override {
+        if (calendar_ == Calendar::Machine) return std::time(nullptr);
         return startDate + static_cast<std::int64_t>(engine::Time::RealNow());
     }
     std::string UniqueId() const override { return uniqueId; }
@@ -37,6 +46,7 @@ public:
 
 private:
     std::string language_;
+    Calendar calendar_;
 };
 
 }  // namespace drive

@@ -26,7 +26,8 @@ int main(int argc, char** argv) try {
     CLI::App app("Plays Kolvarin The Zorrin from a script, with no window and no sound, as fast as it can.");
     app.footer(drive::DescribeCommands());
     app.add_option("--seed", settings.seed, "The same seed and script always give the same game");
-    app.add_option("--save-dir", settings.saveFolder, "Keep the save here, instead of throwing it away")
+    app.add_option("--save-dir", settings.saveFolder,
+                   "Keep the save here, instead of throwing it away, and date it by the machine's clock")
         ->type_name("DIR");
     app.add_option("--lang", settings.language, "The device's language")
         ->check(CLI::IsMember({"English", "Korean", "Japanese", "French"}));
@@ -40,6 +41,8 @@ int main(int argc, char** argv) try {
     app.add_option("SCRIPT", script, "A file of commands, or - for standard input")->required();
     CLI11_PARSE(app, argc, argv);
 
+    // The real game may go on with the save, and would wait for the dates that a virtual calendar wrote in it.
+    if (settings.saveFolder) settings.calendar = drive::Calendar::Machine;
     settings.width = size[0];
     settings.height = size[1];
     RunScriptFile(settings, script);

@@ -2,6 +2,7 @@
 
 #include "engine/draw/TrailRenderer.h"
 #include "game/core/Palette.h"
+#include "game/core/data/Sprites.h"
 #include "game/enemies/TypeOfEnemy.h"
 #include "game/fighters/CenterBone.h"
 #include "game/fighters/GroundShadow.h"
@@ -19,7 +20,9 @@ constexpr Vec2 kBodySize{1, 4};
 constexpr Vec2 kFeetSize{0.8f, 0.4f};
 constexpr Vec2 kHitBoxSize{3, 4};
 constexpr float kShadowWidth = 4;
-constexpr float kWarningCorner = 10;
+/// The shoulders of the dome over a blow's reach and the ends of a lane, in the units of their drawings: half of each
+/// picture, so that they take up to half of the reach each way.
+constexpr float kWarningCorner = 72;
 
 constexpr BodyDefinition kLimb{.drag = 0.1f, .angularDrag = 8, .material = {.friction = 0.7f, .bounce = 0.4f}};
 
@@ -123,6 +126,11 @@ void BuildAttackZone(Humanoid& fighter) {
     warning.SR_Rim = &AddSprite(zone, nullptr, SortingLayers::Warnings);
     warning.SR_Core = &AddSprite(zone.AddChild("Core"), nullptr, SortingLayers::Warnings);
     warning.SR_Rim->border = warning.SR_Core->border = kWarningCorner;
+    const auto& shapes = Sprites::instance->etcSpriteList;
+    warning.dome = {shapes[Sprites::Etc::BoxWarning], Picture("fighter/warning-box-core"), SpriteRenderer::Fit::Slice};
+    warning.lane = {Picture("fighter/warning-lane"), Picture("fighter/warning-lane-core"), SpriteRenderer::Fit::Tile};
+    // A circle fills with a copy of itself, which grows from the middle.
+    warning.circle = {shapes[Sprites::Etc::CircleWarning], shapes[Sprites::Etc::CircleWarning]};
     fighter.AT_AttackZone = &warning;
 }
 

@@ -24,16 +24,25 @@ AreaLook ReadLook(const Data& area) {
             .depths = area["depths"].Colour(),
             .planetShade = area["planet-shade"].Colour(),
             .planetLight = area["planet-light"].Colour(),
+            .nightVeil = ReadSky(area["night"]),
+            .moonlight = area["moonlight"].Colour(),
             .skySight = Picture(folder + "sky"),
             .skyline = Picture(folder + "far"),
             .landmarks = AtLeast(1, folder + "landmarks"),
             .floorDetail = Picture(folder + "floor")};
 }
 
-/// The last two areas pick their stones by their places in the list.
+/// Behind the fighters, the last two areas show the first pieces of their lists.
 std::size_t StonesNeededIn(Area area) {
     if (area == Area::Laboratory) return 3;
-    return area == Area::MechDump ? 6 : 1;
+    return area == Area::MechDump ? 4 : 1;
+}
+
+/// Each piece that may stand in front has a picture of the same name in the folder "front", drawn for it.
+Sprites::Stones ReadStones(Area area, const std::string& folder) {
+    return {.whole = AtLeast(StonesNeededIn(area), folder + "stones"),
+            .front = AtLeast(1, folder + "stones/front"),
+            .rubble = AtLeast(1, folder + "rubble")};
 }
 
 }  // namespace
@@ -43,8 +52,6 @@ const Sprite* SkyOfArea(int index) {
 }
 
 void ReadAreaLooks(AreaDressing& dressing, std::span<Color, kAreaCount> floorColours) {
-    dressing.nightVeil = ReadSky(Tuning()["night"]["veil"]);
-    dressing.moonlight = Tuning()["night"]["moonlight"].Colour();
     for (int index = 0; index < kAreaCount; ++index) {
         const Data& area = Tuning()["area"].At(index);
         dressing.looks[index] = ReadLook(area);
@@ -58,8 +65,7 @@ void FillSceneryLists(Sprites& sprites) {
     sprites.planetList.pictures = {Picture("world/planets/00-ringed"), Picture("world/planets/01-shattered")};
     for (int index = 1; index < kAreaCount; ++index) {
         const std::string folder = FolderOf(Tuning()["area"].At(index));
-        sprites.stonesOfArea[index] = {.whole = AtLeast(StonesNeededIn(Area{index}), folder + "stones"),
-                                       .rubble = AtLeast(1, folder + "rubble")};
+        sprites.stonesOfArea[index] = ReadStones(Area{index}, folder);
     }
 }
 

@@ -28,6 +28,12 @@ void Animator::SetClip(std::string_view state, const AnimationClip& clip) {
     if (clip_ && index == current_ && clip_ != &clip && clip_->loopFrom) Enter(index, 0, 0);
 }
 
+void Animator::ContinueWith(const AnimationClip& clip, float fadeSeconds) {
+    states[current_].clip = clip_ = &clip;
+    OnEnter(fadeSeconds);
+    if (IsLive()) Show(*clip_, time_, 0);
+}
+
 void Animator::OnEnable() {
     if (!clip_) Enter(0, 0, 0);
 }

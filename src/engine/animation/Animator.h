@@ -37,6 +37,11 @@ public:
 
     /// Gives a state another clip, from the next time that it is entered.
     void SetClip(std::string_view state, const AnimationClip& clip);
+    /// Goes on in the current state with another clip of the same length and events, from the same moment, blending
+    /// into it over `fadeSeconds`. Events that have fired do not fire again.
+    void ContinueWith(const AnimationClip& clip, float fadeSeconds);
+    /// What a state plays when it is entered.
+    const AnimationClip& ClipOf(std::string_view state) const { return *states[IndexOf(state)].clip; }
 
     std::string_view StateName() const { return states[current_].name; }
     bool IsIn(std::string_view state) const { return StateName() == state; }

@@ -49,6 +49,8 @@ public:
         Unreachable,
         /// `where`, a folder or a file, cannot be written, so the progress stays in the save alone.
         ReadOnly,
+        /// The disk of `where`, a file, has no room left, so the progress stays in the save alone.
+        DiskFull,
         Damaged,
         /// `where` is a file of another program.
         Foreign,

@@ -4,6 +4,12 @@ namespace engine {
 
 Store::Store(Backend* backend) : backend_(backend), values_(backend ? backend->Load() : Values{}) {}
 
+// Changes are left when the last writes failed, such as while another program held the file, and when the game
+// changed something after its last frame.
+Store::~Store() {
+    if (backend_ && !changes_.empty()) backend_->Close(changes_, values_);
+}
+
 template <class T>
 const T* Store::Find(std::string_view key) const {
     const auto found = values_.find(key);

@@ -25,12 +25,17 @@ public:
         virtual Values Load() = 0;
         /// Writes all of the changes or none. After a failure they are offered again.
         virtual bool Commit(const Values& changes) = 0;
+        /// The last write, as the game ends, which may wait a while for the file. Whatever it cannot write, it keeps
+        /// elsewhere if it can, from `all` the values as they stand, and it says what was lost or kept, and where.
+        virtual void Close(const Values& changes, const Values& all) = 0;
         /// Keeps these values in a file of their own beside the save, and tells which. None when they cannot be kept.
         virtual std::optional<std::string> KeepCopy(const Values& values) = 0;
     };
 
     /// Without a backend nothing outlives the run.
     explicit Store(Backend* backend);
+    /// Hands the changes that are left to the backend's last write.
+    ~Store();
 
     /// A key that is missing, or holds another type, reads as 0 or as the empty text.
     static int GetInt(std::string_view key);

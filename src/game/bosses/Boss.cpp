@@ -18,6 +18,8 @@ constexpr Vec2 kBubbleOffset{-2, 7};
 
 void Boss::ArmBoss(int slot) {
     Arm(slot, kBossHpMultiply);
+    // A boss is found by his own colour, not by a common enemy's tone in the crowd.
+    SetColor();
     defenseType = Defense::JustNoDamage;
 }
 

@@ -1,5 +1,7 @@
 #include "game/core/Calc.h"
 
+#include <cstdint>
+
 #include "engine/draw/Camera.h"
 #include "engine/system/Device.h"
 #include "engine/ui/Canvas.h"
@@ -96,8 +98,17 @@ std::optional<int> FindClosestEnemyNumberThePosition(Vec2 point, float margin) {
     return closest;
 }
 
+// Clamped to the largest number rather than wrapped, every wait would end as soon as it began, from 2038 on.
 int GetRealTime() {
-    return static_cast<int>(std::clamp<std::int64_t>(Device::instance->SecondsSince1970(), 0, INT_MAX));
+    return static_cast<int>(static_cast<std::uint32_t>(Device::instance->SecondsSince1970()));
+}
+
+int RealTimeIn(int seconds) {
+    return static_cast<int>(static_cast<std::uint32_t>(GetRealTime()) + static_cast<std::uint32_t>(seconds));
+}
+
+int SecondsUntil(int realTime) {
+    return static_cast<int>(static_cast<std::uint32_t>(realTime) - static_cast<std::uint32_t>(GetRealTime()));
 }
 
 int GetTheAreaScore(int areaIndex) {

@@ -50,8 +50,15 @@ std::optional<int> FindEnemiesForMeleeAttack(Vec2 point);
 /// The slot of the nearest live enemy that is on the screen by the margin.
 std::optional<int> FindClosestEnemyNumberThePosition(Vec2 point, float margin);
 
-/// Whole seconds since 1970.
+/// Whole seconds since 1970, in the 32 bits that the save keeps them in: from January 2038 they wrap around to the
+/// lowest number. Only the time between two of them means anything, which `SecondsUntil` tells right across the wrap.
 int GetRealTime();
+
+/// The time of `GetRealTime` that comes `seconds` from now.
+int RealTimeIn(int seconds);
+
+/// The seconds from now until a time of `GetRealTime`, below 0 once it is past. Right up to 68 years either side.
+int SecondsUntil(int realTime);
 
 int GetTheAreaScore(int areaIndex);
 

@@ -14,7 +14,7 @@ namespace game {
 using engine::Store;
 
 int SavedNumber::Get() const {
-    return std::clamp(Store::GetInt(key), min, max);
+    return std::clamp(Store::GetInt(key), min, ceiling ? std::clamp(ceiling->Get(), min, max) : max);
 }
 
 void SavedNumber::Set(std::int64_t value) const {

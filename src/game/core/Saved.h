@@ -19,6 +19,8 @@ struct SavedNumber {
     std::string_view key;
     int max = kLargestTally;
     int min = 0;
+    /// Another number that this one never passes, such as the last piece unlocked for the piece chosen.
+    const SavedNumber* ceiling = nullptr;
 
     int Get() const;
     /// Both stop at the ends of the range.
@@ -62,11 +64,13 @@ inline constexpr SavedNumber currentUnlockedBootsNumber{"currentUnlockedBootsNum
 inline constexpr SavedNumber currentUnlockedCloakNumber{"currentUnlockedCloakNumber", kCloakCount - 1};
 
 inline constexpr SavedNumber selectedAreaID{"selectedAreaID", kAreaCount - 1};
-inline constexpr SavedNumber selectedWeaponID{"selectedWeaponID", kWeaponCount - 1};
-inline constexpr SavedNumber selectedHelmID{"selectedHelmID", kHelmCount - 1};
-inline constexpr SavedNumber selectedBracersID{"selectedBracersID", kBracersCount - 1};
-inline constexpr SavedNumber selectedBootsID{"selectedBootsID", kBootsCount - 1};
-inline constexpr SavedNumber selectedCloakID{"selectedCloakID", kCloakCount - 1};
+// The piece chosen is always unlocked: the hero never wears what the panels show as locked.
+inline constexpr SavedNumber selectedWeaponID{"selectedWeaponID", kWeaponCount - 1, 0, &currentUnlockedWeaponNumber};
+inline constexpr SavedNumber selectedHelmID{"selectedHelmID", kHelmCount - 1, 0, &currentUnlockedHelmNumber};
+inline constexpr SavedNumber selectedBracersID{"selectedBracersID", kBracersCount - 1, 0,
+                                               &currentUnlockedBracersNumber};
+inline constexpr SavedNumber selectedBootsID{"selectedBootsID", kBootsCount - 1, 0, &currentUnlockedBootsNumber};
+inline constexpr SavedNumber selectedCloakID{"selectedCloakID", kCloakCount - 1, 0, &currentUnlockedCloakNumber};
 
 /// The save and the cloud record have room for the scores of more areas than there are.
 inline constexpr int kAreaScoreCount = 20;
@@ -120,9 +124,9 @@ inline constexpr SavedNumber NoGPGS{"NoGPGS", 1, -1};
 inline constexpr SavedNumber requestRatingShowed{"requestRatingShowed", 1};
 /// Games since the last interstitial. Below 0, one is due at once.
 inline constexpr SavedNumber AdsTimer{"AdsTimer", SavedNumber::kLargestTally, -SavedNumber::kLargestTally};
-/// Seconds since 1970.
-inline constexpr SavedNumber rewardAdCoolTime{"rewardAdCoolTime", INT_MAX};
-inline constexpr SavedNumber getRewardItemTime{"getRewardItemTime", INT_MAX};
+/// Times of `Calc::GetRealTime`, which wrap around in 2038.
+inline constexpr SavedNumber rewardAdCoolTime{"rewardAdCoolTime", INT_MAX, INT_MIN};
+inline constexpr SavedNumber getRewardItemTime{"getRewardItemTime", INT_MAX, INT_MIN};
 
 // NOLINTEND(readability-identifier-naming)
 

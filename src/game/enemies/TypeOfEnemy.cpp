@@ -10,6 +10,8 @@
 #include "game/core/LevelController.h"
 #include "game/core/data/AllAreasInfo.h"
 #include "game/core/data/Sprites.h"
+#include "game/enemies/CrowdTone.h"
+#include "game/fighters/rig/Figure.h"
 
 namespace game {
 namespace {
@@ -37,6 +39,7 @@ void TypeOfEnemy::Arm(int slot, float addBasicHpMultiply) {
 
 void TypeOfEnemy::SetEnemy(float addBasicHpMultiply) {
     ResetBody();
+    SR_BodyParts->color = CrowdTone(characterColor, arrayNumForAllObjectsInfo_);
     col->SetEnabled(true);
     COL_AttackZone->Object().SetActive(true);
     SCRT_OnTheFloorSensor->onTheFloorFlag = false;

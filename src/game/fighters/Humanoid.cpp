@@ -1,5 +1,7 @@
 #include "game/fighters/Humanoid.h"
 
+#include <algorithm>
+
 #include "engine/draw/TrailRenderer.h"
 #include "game/core/Calc.h"
 #include "game/core/Cam.h"
@@ -52,7 +54,8 @@ void Humanoid::ShowAttackZone(Zone kind, float addRangeX, float addRangeY, float
         TF_AttackZone->SetLocalRotation(angle);
         if (AT_AttackZone) AT_AttackZone->SetBox(COL_AttackZone->size);
     } else {
-        COL_AttackZoneCircle->radius = attackRange.x / 2 + addRangeX;
+        // A circle shrunk past its centre is only its centre: a radius below 0 would turn the warning inside out.
+        COL_AttackZoneCircle->radius = std::max(0.f, attackRange.x / 2 + addRangeX);
         COL_AttackZone->tf->SetLocalPosition({});
         if (AT_AttackZone) AT_AttackZone->SetCircle(2 * COL_AttackZoneCircle->radius + 2);
     }

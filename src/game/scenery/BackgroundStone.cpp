@@ -17,12 +17,14 @@ constexpr int kOrderBehind = 5;
 constexpr Color kGreyBehind{0.7f, 0.7f, 0.7f, 1};
 constexpr float kLeaveDistance = 50;
 
-/// Most areas show any stone anywhere. The last two have pieces that are too bulky to stand before the fighters.
+/// Most areas show any stone anywhere. The last two have pieces that are too bulky to stand before the fighters,
+/// and others that only stand there.
 Sprites::List PicturesFor(Area area, bool inFront) {
-    const Sprites::List all = StonesOf(area).whole;
-    if (area == Area::Laboratory) return inFront ? all.subspan(2, 1) : all.first(3);
-    if (area == Area::MechDump) return inFront ? all.subspan(4, 2) : all.first(4);
-    return all;
+    const Sprites::Stones& stones = StonesOf(area);
+    if (inFront) return stones.front;
+    if (area == Area::Laboratory) return stones.whole.first(3);
+    if (area == Area::MechDump) return stones.whole.first(4);
+    return stones.whole;
 }
 
 Sfx BreakSoundOf(Area area) {

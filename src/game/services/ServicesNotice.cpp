@@ -27,6 +27,9 @@ constexpr std::string_view kUnreachable =
 constexpr std::string_view kReadOnly =
     "{0} is read-only, so progress stays on this machine: make it writable, or name another services_folder in "
     "settings.toml.";
+constexpr std::string_view kDiskFull =
+    "The disk of {0} is full, so progress stays on this machine: make room on it, or name another services_folder in "
+    "settings.toml.";
 constexpr std::string_view kDamaged =
     "The game's services are off, as {0} is damaged: move it away, and the game makes a new one.";
 constexpr std::string_view kForeign =
@@ -69,6 +72,7 @@ std::string SentenceFor(const GameServices::Problem& problem, bool signedIn) {
         case Fault::Account: return Translated(kAccount, Shown(problem.where, kLongestShownName));
         case Fault::Unreachable: return Translated(kUnreachable, file);
         case Fault::ReadOnly: return Translated(kReadOnly, file);
+        case Fault::DiskFull: return Translated(kDiskFull, file);
         case Fault::Damaged: return Translated(kDamaged, file);
         case Fault::Foreign: return Translated(kForeign, file);
         case Fault::TooSlow: return Translated(kTooSlow, file);

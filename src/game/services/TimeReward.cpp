@@ -38,8 +38,17 @@ void Resurrect() {
     AnalyticsManager::instance->SendEvent("resurrection");
 }
 
+/// The seconds left of a wait that the game sets to `longest`. One that ends later was set by a clock that has since
+/// been put back, or whose date was beyond 2038 to the save: it begins again, rather than last for years.
+int SecondsLeft(SavedNumber end, int longest) {
+    const int left = Calc::SecondsUntil(end.Get());
+    if (left <= longest) return left;
+    end.Set(Calc::RealTimeIn(longest));
+    return longest;
+}
+
 void PayFiveGems() {
-    Saved::rewardAdCoolTime.Set(std::int64_t{Calc::GetRealTime()} + kFiveGemsRestSeconds);
+    Saved::rewardAdCoolTime.Set(Calc::RealTimeIn(kFiveGemsRestSeconds));
     CanvasList::instance->Panel_Equip_Toggle();
     ShowVideoRewardGems::instance->Show(ShowVideoRewardGems::kForAds);
     Audio::Play(UiSound::GemShower);
@@ -56,7 +65,7 @@ void PayDoubleGems() {
 }  // namespace
 
 void TimeReward::ShowBTN_PlayVideoRewardAd(bool swt) {
-    const bool rested = Saved::rewardAdCoolTime.Get() - Calc::GetRealTime() <= 0;
+    const bool rested = SecondsLeft(Saved::rewardAdCoolTime, kFiveGemsRestSeconds) <= 0;
     CanvasList::instance->GO_PlayVideoRewardAd->SetActive(swt && rested && AdMobCtrl::RewardedVideoIsLoaded());
 }
 
@@ -86,12 +95,12 @@ void TimeReward::Init() {
 }
 
 void TimeReward::SetRewardItemTime() const {
-    Saved::getRewardItemTime.Set(std::int64_t{Calc::GetRealTime()} + rewardItemCoolTime);
+    Saved::getRewardItemTime.Set(Calc::RealTimeIn(rewardItemCoolTime));
 }
 
 Routine TimeReward::IE_ShowRewardTime() {
     while (true) {
-        resulttimestamp = Saved::getRewardItemTime.Get() - Calc::GetRealTime();
+        resulttimestamp = SecondsLeft(Saved::getRewardItemTime, rewardItemCoolTime);
         if (resulttimestamp > 0) {
             ShowTimeLeft(resulttimestamp);
         } else if (!GO_IMG_Gem->ActiveSelf()) {

@@ -14,6 +14,7 @@
 #include "game/scenery/Background.h"
 #include "game/scenery/Planet.h"
 #include "game/scenery/Robot_B01B_Bounce.h"
+#include "game/scenery/dressing/AreaDressing.h"
 
 namespace game {
 namespace {
@@ -83,6 +84,38 @@ TEST_F(BackdropTest, ANightFallsEveryMinute) {
     for (const float expected : {0.5f, 1.f, 1.f, 1.f, 1.f, 1.f, 0.5f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.5f}) {
         Wait(5);
         EXPECT_NEAR(Backdrop().Darkness(), expected, 0.03);
+    }
+}
+
+/// In degrees, 0 to 360.
+float HueOf(Color colour) {
+    const float high = std::max({colour.r, colour.g, colour.b});
+    const float range = high - std::min({colour.r, colour.g, colour.b});
+    if (range <= 0) return 0;
+    float sixths = 0;
+    if (high == colour.r)
+        sixths = std::fmod((colour.g - colour.b) / range + 6, 6.f);
+    else if (high == colour.g)
+        sixths = (colour.b - colour.r) / range + 2;
+    else
+        sixths = (colour.r - colour.g) / range + 4;
+    return sixths * 60;
+}
+
+// A night as deep as it gets: the sky keeps the hue of its day in every area, rather than one colour in all.
+TEST_F(BackdropTest, EveryAreasNightKeepsTheHueOfItsDay) {
+    constexpr float kSameHue = 25;
+    for (int area = 1; area <= kAreaCount; ++area) {
+        PlayArea(area);
+        Backdrop().SR_BackgoundList[Background::kNightSky]->color.a = 1;
+        Wait(0.1);
+        const SkyColours& day = AreaDressing::instance->looks[area - 1].sky;
+        const std::vector<GradientBand::Stop>& night = AreaDressing::instance->sky->stops;
+        // From the top down, each colour of the day has a stop of its own, below the one that reaches beyond the view.
+        for (const auto& [stop, colour] : {std::pair{1, day.top}, {2, day.upper}, {3, day.lower}}) {
+            const float turn = std::abs(HueOf(night.at(stop).color) - HueOf(colour));
+            EXPECT_LT(std::min(turn, 360 - turn), kSameHue) << "area " << area << ", stop " << stop;
+        }
     }
 }
 

@@ -29,6 +29,15 @@ protected:
         return *AllLive<BackgroundStone>().front();
     }
 
+    /// The piece of which a picture in front is drawn, if any.
+    static const Sprite* PieceOf(const Sprite* front, const Sprites::Stones& stones = StonesOf(ShownArea())) {
+        std::string name = front->name;
+        name.erase(name.rfind("/front"), std::string_view("/front").size());
+        const Sprites::List pieces = stones.whole;
+        const auto found = std::ranges::find(pieces, name, &Sprite::name);
+        return found == pieces.end() ? nullptr : *found;
+    }
+
     static BackgroundStone& PlaceInFront(bool tall) {
         for (int attempt = 0; attempt < 200; ++attempt) {
             BackgroundStone& stone = PlaceAlone(true);
@@ -73,6 +82,20 @@ TEST_F(StoneTest, AStoneBehindIsGreyedAndOneInFrontInFullColourWhateverTheHour) 
                 Wait(0.1);
                 EXPECT_EQ(stone.sr->color, inFront ? kWhite : kGreyed);
             }
+        }
+    }
+}
+
+// A stone in front is drawn sunk below the fighters' feet, but it must measure as its piece behind does: its size
+// decides whether a blast breaks it.
+TEST_F(StoneTest, EveryStoneInFrontIsAPieceOfItsAreaAtTheSameSize) {
+    Launch();
+    for (int area = 2; area <= kAreaCount; ++area) {
+        const Sprites::Stones& stones = Sprites::instance->stonesOfArea[area - 1];
+        for (const Sprite* front : stones.front) {
+            const Sprite* piece = PieceOf(front, stones);
+            ASSERT_NE(piece, nullptr) << front->name;
+            EXPECT_EQ(front->bounds, piece->bounds) << front->name;
         }
     }
 }
@@ -128,7 +151,8 @@ TEST_F(StoneTest, TheLastTwoAreasKeepSomePiecesBehindTheFighters) {
         const Sprites::List list = StonesOf(ShownArea()).whole;
         std::set<long> places;
         for (int draw = 0; draw < 60; ++draw) {
-            places.insert(std::ranges::find(list, PlaceAlone(inFront).sr->sprite) - list.begin());
+            const Sprite* shown = PlaceAlone(inFront).sr->sprite;
+            places.insert(std::ranges::find(list, inFront ? PieceOf(shown) : shown) - list.begin());
         }
         return places;
     };

@@ -68,6 +68,9 @@ public:
     /// What stands about in an area, and the fragments that it breaks into.
     struct Stones {
         List whole;
+        /// Those that may stand before the fighters, each as large as its piece in `whole` but sunk below their
+        /// feet and in the shade of the ground, since only what is in front may be as dark as they are.
+        List front;
         List rubble;
     };
     /// By 0-based area index. The first area has none.

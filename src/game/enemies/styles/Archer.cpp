@@ -19,6 +19,8 @@ constexpr float kHopLift = 24;
 constexpr float kLeapOverSeconds = 0.3f;
 // In the lists of jumps.
 constexpr int kBowJump = 2;
+// Over which his legs come down under him, when he lands in the middle of a shot.
+constexpr float kLandingBlend = 0.08f;
 
 }  // namespace
 
@@ -46,8 +48,16 @@ void Archer::JumpAwayToTheTarget() {
 }
 
 void Archer::JumpWithTheBow() {
-    at->SetClip(Kolvarin::Jumping, AnimClips::instance->jumping[kBowJump]);
-    at->SetClip(Kolvarin::JumpingLoop, AnimClips::instance->jumpingLoop[kBowJump]);
+    const AnimClips& clips = *AnimClips::instance;
+    at->SetClip(Kolvarin::Jumping, clips.jumping[kBowJump]);
+    at->SetClip(Kolvarin::JumpingLoop, clips.jumpingLoop[kBowJump]);
+    shotFromTheFloor_ = &static_cast<const FighterClip&>(at->ClipOf(Kolvarin::WeaponAttackFirst));
+    shotAloft_ = clips.OwnClip("Archer", "ShotAloft");
+}
+
+void Archer::Land() {
+    if (&at->Clip() == shotAloft_) at->ContinueWith(*shotFromTheFloor_, kLandingBlend);
+    TypeOfEnemy::Land();
 }
 
 void Archer::ChooseShot() {
@@ -60,6 +70,8 @@ void Archer::Attack() {
     attackingNow = true;
     LookAtThePlayer();
     ShowAttackZone(Zone::BoxCol, kWarningLength);
+    // The two clips draw and loose at the same moments; only his legs differ.
+    if (shotAloft_) at->SetClip(Kolvarin::WeaponAttackFirst, IsOnTheFloor() ? *shotFromTheFloor_ : *shotAloft_);
     at->Play(Kolvarin::WeaponAttackFirst, kDrawFrom);
     SlowMotionControl(drawSeconds_);
 }

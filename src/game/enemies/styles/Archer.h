@@ -13,10 +13,12 @@ public:
 protected:
     explicit Archer(float drawSeconds) : drawSeconds_(drawSeconds) {}
 
-    /// His hops and leaps keep the bow ready.
+    /// His hops and leaps keep the bow ready, and he shoots from them as one who is in the air.
     void JumpWithTheBow();
 
     void DecideOnTheFloor() override;
+    /// A shot begun in the air goes on from his feet.
+    void Land() override;
     /// When the hero has come too near.
     virtual void Evade() { JumpAwayToTheTarget(); }
     /// Whether a hop back would leave him where he can be seen.
@@ -35,6 +37,8 @@ protected:
 
 private:
     const float drawSeconds_;
+    const FighterClip* shotFromTheFloor_ = nullptr;
+    const FighterClip* shotAloft_ = nullptr;
 };
 
 }  // namespace game

@@ -1,13 +1,13 @@
 #include "game/fighters/rig/AttackWarning.h"
 
-#include "game/core/data/Sprites.h"
-
 namespace game {
 namespace {
 
 constexpr float kAppeared = 0.1f;
 constexpr float kFull = 0.78f;
 constexpr float kCoreAlpha = 0.7f;
+/// Times its height.
+constexpr float kLaneLength = 4;
 
 }  // namespace
 
@@ -16,20 +16,19 @@ AttackWarning::AttackWarning() {
 }
 
 void AttackWarning::SetBox(Vec2 size) {
-    SetShape(Sprites::instance->etcSpriteList[Sprites::Etc::BoxWarning], SpriteRenderer::Fit::Slice, size);
+    SetShape(size.x < kLaneLength * size.y ? dome : lane, SpriteRenderer::Fit::Slice, size);
 }
 
 void AttackWarning::SetCircle(float diameter) {
-    SetShape(Sprites::instance->etcSpriteList[Sprites::Etc::CircleWarning], SpriteRenderer::Fit::Stretch,
-             {diameter, diameter});
+    SetShape(circle, SpriteRenderer::Fit::Stretch, {diameter, diameter});
 }
 
-void AttackWarning::SetShape(const Sprite* sprite, SpriteRenderer::Fit fit, Vec2 size) {
-    for (SpriteRenderer* shape : {SR_Rim, SR_Core}) {
-        shape->sprite = sprite;
-        shape->fit = fit;
-        shape->size = size;
-    }
+void AttackWarning::SetShape(const Look& look, SpriteRenderer::Fit rimFit, Vec2 size) {
+    SR_Rim->sprite = look.rim;
+    SR_Rim->fit = rimFit;
+    SR_Core->sprite = look.core;
+    SR_Core->fit = look.coreFit;
+    SR_Rim->size = SR_Core->size = size;
 }
 
 void AttackWarning::OnEnable() {

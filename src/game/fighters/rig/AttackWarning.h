@@ -12,8 +12,19 @@ class AttackWarning : public Animator {
 public:
     static constexpr std::string_view kShow = "AttackZoneShow";
 
+    /// A shape's rim, and what fills it until the blow lands.
+    struct Look {
+        const Sprite* rim = nullptr;
+        const Sprite* core = nullptr;
+        SpriteRenderer::Fit coreFit = SpriteRenderer::Fit::Stretch;
+    };
+
     SpriteRenderer* SR_Rim = nullptr;
     SpriteRenderer* SR_Core = nullptr;
+    /// A box as tall as it is wide, or nearly, is a dome over the reach; a long one is a lane.
+    Look dome;
+    Look lane;
+    Look circle;
 
     AttackWarning();
 
@@ -25,7 +36,7 @@ public:
 
 private:
     void Show(const AnimationClip& clip, float time, float elapsed) override;
-    void SetShape(const Sprite* sprite, SpriteRenderer::Fit fit, Vec2 size);
+    void SetShape(const Look& look, SpriteRenderer::Fit rimFit, Vec2 size);
 
     AnimationClip clip_{.length = 0.75f};
 };

@@ -9,6 +9,9 @@ constexpr float kKeylineWidth = 1.7f;
 constexpr int kKeylineCopies = 8;
 constexpr float kFarLimbShade = 0.22f;
 constexpr float kHaloAlpha = 0.5f;
+// In world units, toward the upper right whence the stage is lit: a few pixels of lit edge.
+constexpr Vec2 kTowardTheLight{0.1f, 0.11f};
+constexpr float kRimLightLift = 0.6f;
 // The halo's picture is drawn around a bone of this length.
 constexpr float kHaloBone = 28;
 // In world units around the rig's centre: farther than any limb, helm or halo reaches.
@@ -47,14 +50,17 @@ public:
     void Keyline() {
         const Vec2 origin = toWorld_.origin;
         for (int i = 0; i < kKeylineCopies; ++i) {
-            toWorld_.origin = origin + toWorld_.Direction(Vec2::FromAngle(360.f * i / kKeylineCopies) * kKeylineWidth);
-            for (const Limb limb : {kNear, kFar}) {
-                BareArm(limb, Palette::Ivory);
-                BareLeg(limb, Palette::Ivory);
-            }
-            Trunk(Palette::Ivory);
-            Paint(figure_.helm.sprite, OnHead(), Palette::Ivory.WithAlpha(figure_.helm.color.a));
+            Silhouette(origin + toWorld_.Direction(Vec2::FromAngle(360.f * i / kKeylineCopies) * kKeylineWidth),
+                       Palette::Ivory);
         }
+        toWorld_.origin = origin;
+    }
+
+    // One copy of the silhouette, a little toward the light and behind it, shows as a lit edge along his upper right.
+    // Where he stands before another of his colour, that edge parts the two.
+    void RimLight(Color color) {
+        const Vec2 origin = toWorld_.origin;
+        Silhouette(origin + kTowardTheLight, color);
         toWorld_.origin = origin;
     }
 
@@ -99,6 +105,16 @@ private:
 
     Affine OnHead() const { return Affine::From(skeleton_.points[kHead], skeleton_.headAngle); }
 
+    void Silhouette(Vec2 origin, Color color) {
+        toWorld_.origin = origin;
+        for (const Limb limb : {kNear, kFar}) {
+            BareArm(limb, color);
+            BareLeg(limb, color);
+        }
+        Trunk(color);
+        Paint(figure_.helm.sprite, OnHead(), color.WithAlpha(color.a * figure_.helm.color.a));
+    }
+
     void BareArm(Limb limb, Color color) {
         const auto arm = skeleton_.Arm(limb);
         Paint(pictures_.upperArm, Stout(Along(arm.root, arm.joint, Skeleton::kArmBone)), color);
@@ -131,6 +147,8 @@ void Figure::Draw(Painter& painter) const {
     if (outlined) {
         brush.Halo();
         brush.Keyline();
+    } else {
+        brush.RimLight(Lerp(color, Palette::Ivory, kRimLightLift).WithAlpha(color.a));
     }
     const Color shaded = Lerp(color, Palette::Ink, kFarLimbShade);
     brush.Arm(kFar, shaded);

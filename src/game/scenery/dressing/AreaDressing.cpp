@@ -28,7 +28,7 @@ SkyColours Veiled(const SkyColours& day, const SkyColours& veil, float darkness)
 void AreaDressing::LateUpdate() {
     const AreaLook& look = looks[Background::instance->floorColorSwitch];
     const float darkness = Background::instance->Darkness();
-    const SkyColours air = Veiled(look.sky, nightVeil, darkness);
+    const SkyColours air = Veiled(look.sky, look.nightVeil, darkness);
     DressSky(look, air, darkness);
     DressPlanet(look, darkness);
     DressAir(air);
@@ -52,7 +52,7 @@ void AreaDressing::DressPlanet(const AreaLook& look, float darkness) {
     const bool isRinged = planet.sprite == Sprites::instance->planetList[Sprites::Planet::Normal];
     planet.color = isRinged ? look.planetLight : kWhite;
     planetShade->SetEnabled(isRinged);
-    planetShade->color = Veiled(look.planetShade, nightVeil.upper, darkness);
+    planetShade->color = Veiled(look.planetShade, look.nightVeil.upper, darkness);
 }
 
 void AreaDressing::DressAir(const SkyColours& air) {
@@ -74,11 +74,11 @@ void AreaDressing::DressLand(const AreaLook& look, const SkyColours& air, float 
     skyline->sprite = look.skyline;
     landmarks->pictures = look.landmarks;
     floorDetail->sprite = look.floorDetail;
-    skyline->color = landmarks->color = floorDetail->color = Lerp(kWhite, moonlight, darkness);
+    skyline->color = landmarks->color = floorDetail->color = Lerp(kWhite, look.moonlight, darkness);
     ridge->color = Lerp(air.lower, air.horizon, 0.5f).WithAlpha(0.8f);
 
-    const Color depths = Veiled(look.depths, nightVeil.top, darkness * 0.7f);
-    const Color dusk = Veiled(look.depths, nightVeil.upper, darkness * 0.5f);
+    const Color depths = Veiled(look.depths, look.nightVeil.top, darkness * 0.7f);
+    const Color dusk = Veiled(look.depths, look.nightVeil.upper, darkness * 0.5f);
     floorShade->stops = {{0, Lerp(air.horizon, kWhite, 0.6f)},
                          {-0.1f, air.horizon.WithAlpha(0.55f)},
                          {-1.3f, Lerp(air.horizon, air.upper, darkness).WithAlpha(darkness * 0.55f)},

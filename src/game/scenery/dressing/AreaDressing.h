@@ -28,6 +28,10 @@ struct AreaLook {
     Color depths;
     Color planetShade;
     Color planetLight;
+    /// What the night lays over the sky of the day.
+    SkyColours nightVeil;
+    /// The tint of the land at night.
+    Color moonlight;
     const Sprite* skySight = nullptr;
     const Sprite* skyline = nullptr;
     Sprites::List landmarks;
@@ -38,10 +42,6 @@ struct AreaLook {
 class AreaDressing : public Component, public Singleton<AreaDressing> {
 public:
     std::array<AreaLook, kAreaCount> looks;
-    /// What the night lays over the sky of the day.
-    SkyColours nightVeil;
-    /// The tint of the land at night.
-    Color moonlight;
 
     GradientBand* sky = nullptr;
     /// An aurora, a comet, shafts of light: each area has something of its own up there.
