@@ -130,8 +130,8 @@ struct Game {
 
 class Campaign::Playthrough {
 public:
-    Playthrough(Session& session, std::ostream& out)
-        : session_(session), out_(out), bot_(session), start_(Time::RealNow()), progress_(Progress::Now(0)) {
+    Playthrough(Session& session, std::ostream& out, Reflexes reflexes)
+        : session_(session), out_(out), bot_(session, reflexes), start_(Time::RealNow()), progress_(Progress::Now(0)) {
         out_ << fmt::format("{:>9}  {:>5}  {}\n", "time", "game", "milestone");
     }
 
@@ -156,8 +156,11 @@ public:
     }
 
 private:
+    void Tell(const std::string& what) { out_ << fmt::format("{:>9}  {:>5}  {}\n", Clock(Now()), games_.size(), what); }
+
+    /// Something new that the player won.
     void Note(const std::string& what) {
-        out_ << fmt::format("{:>9}  {:>5}  {}\n", Clock(Now()), games_.size(), what);
+        Tell(what);
         news_.push_back(Now());
     }
 
@@ -381,12 +384,12 @@ private:
     }
 
     void Fault(const std::string& what) {
-        Note("FAULT: " + what + ": " + Report());
+        Tell("FAULT: " + what + ": " + Report());
         ++faults_;
     }
 
     void Stuck(const std::string& why) {
-        Note("STUCK: " + why + ": " + Report());
+        Tell("STUCK: " + why + ": " + Report());
         stuck_ = true;
     }
 
@@ -468,7 +471,8 @@ private:
     int faults_ = 0;
 };
 
-Campaign::Campaign(Session& session, std::ostream& out) : playthrough_(std::make_unique<Playthrough>(session, out)) {}
+Campaign::Campaign(Session& session, std::ostream& out, Reflexes reflexes)
+    : playthrough_(std::make_unique<Playthrough>(session, out, reflexes)) {}
 
 Campaign::~Campaign() = default;
 
@@ -488,8 +492,8 @@ void Campaign::Summarise() const {
     playthrough_->Summarise();
 }
 
-void RunCampaign(Session& session, double hours, std::ostream& out) {
-    Campaign campaign(session, out);
+void RunCampaign(Session& session, double hours, Reflexes reflexes, std::ostream& out) {
+    Campaign campaign(session, out, reflexes);
     const double end = engine::Time::RealNow() + hours * kSecondsAnHour;
     while (engine::Time::RealNow() < end && !campaign.IsStuck()) campaign.PlayOn();
     campaign.Summarise();

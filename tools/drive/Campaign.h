@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "drive/Session.h"
+#include "drive/bot/Bot.h"
 
 namespace drive {
 
@@ -11,7 +12,7 @@ namespace drive {
 /// He prints when each milestone was reached: each area opened, each piece of equipment won, each boss beaten.
 class Campaign {
 public:
-    Campaign(Session& session, std::ostream& out);
+    Campaign(Session& session, std::ostream& out, Reflexes reflexes = Reflexes::Quick);
     ~Campaign();
 
     /// From the title, what comes next and one game. A game that is under way is played out.
@@ -29,7 +30,7 @@ private:
 };
 
 /// Plays a campaign on from the title for `hours` of the game's clock, and sums it up.
-void RunCampaign(Session& session, double hours, std::ostream& out);
+void RunCampaign(Session& session, double hours, Reflexes reflexes, std::ostream& out);
 
 /// In a game that has begun, plays with the bot until the score reaches `score`, then touches nothing, and prints
 /// how long the hero lives on.

@@ -28,7 +28,28 @@ struct Line {
     Session& session;
     Words words;
     std::ostream& out;
+    /// The player of the script's `bot` lines, who plays on from one line to the next.
+    std::optional<Bot>& bot;
 };
+
+Reflexes ReadReflexes(Words& words) {
+    if (words.AtEnd() || words.Accept("quick")) return Reflexes::Quick;
+    if (words.Accept("ordinary")) return Reflexes::Ordinary;
+    throw DriveError("the player is either quick or ordinary");
+}
+
+// Another kind of player starts afresh.
+void PlayTheBot(Line& line) {
+    const double seconds = line.words.Seconds();
+    const Reflexes reflexes = ReadReflexes(line.words);
+    if (!line.bot || line.bot->Kind() != reflexes) line.bot.emplace(line.session, reflexes);
+    line.bot->Play(seconds);
+}
+
+void PlayTheCampaign(Line& line) {
+    const double hours = line.words.Seconds();
+    RunCampaign(line.session, hours, ReadReflexes(line.words), line.out);
+}
 
 void Set(Line& line) {
     const std::string key = line.words.Text();
@@ -119,10 +140,10 @@ constexpr Command kCommands[] = {
     {"spawn", "KIND X Y [VALUES...]", "Spawn a pooled object at a point of the stage", Needs::Title, Spawn},
     {"immortal", "on|off", "The hero is hit as usual but cannot die", Needs::Title, Immortal},
     {"aid", "log|id|speed", "Put up the on-screen log, the device's id or the speed test", Needs::Title, Aid},
-    {"bot", "SECONDS", "Play by touches, like a fair player", Needs::Title,
-     [](Line& line) { Bot(line.session).Play(line.words.Seconds()); }},
-    {"campaign", "HOURS", "Play on by touches alone, menus too, and print each milestone", Needs::Title,
-     [](Line& line) { RunCampaign(line.session, line.words.Seconds(), line.out); }},
+    {"bot", "SECONDS [quick|ordinary]", "Play by touches, like a fair player, quick unless told", Needs::Title,
+     PlayTheBot},
+    {"campaign", "HOURS [quick|ordinary]", "Play on by touches alone, menus too, and print each milestone",
+     Needs::Title, PlayTheCampaign},
     {"idle", "SCORE", "In a game, play up to a score, then touch nothing and tell how long the hero lives",
      Needs::Title, [](Line& line) { RunIdleTrial(line.session, line.words.Int(0, 1'000'000'000), line.out); }},
     {"monkey", "SECONDS", "Tap, drag and press back at random", Needs::Start,
@@ -155,10 +176,11 @@ void Run(Line line) {
 }  // namespace
 
 void RunScript(Session& session, std::istream& script, std::ostream& out) {
+    std::optional<Bot> bot;
     int number = 1;
     for (std::string text; std::getline(script, text); ++number) {
         try {
-            Run({session, Words(text), out});
+            Run({session, Words(text), out, bot});
         } catch (const std::exception& error) {
             throw DriveError(fmt::format("line {} ({}): {}", number, text, error.what()));
         }

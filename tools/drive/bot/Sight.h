@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/math/Rect.h"
@@ -14,6 +15,7 @@ using engine::Vec2;
 struct Sight {
     struct Mover {
         Vec2 position;
+        /// As he saw it move since his glance before, or none for what he sees for the first time.
         Vec2 velocity;
 
         Vec2 After(float seconds) const { return position + velocity * seconds; }
@@ -31,6 +33,8 @@ struct Sight {
         Vec2 velocity;
     };
 
+    /// From this glance until his touch lands: how far ahead he reckons where everything will be.
+    float reaction = 0;
     Rect view;
     /// His chest.
     Mover hero;
@@ -48,6 +52,24 @@ struct Sight {
     std::vector<Mover> prizes;
 };
 
-Sight LookAtTheStage();
+/// A player's eyes: he sees where things are, and how they move by where they were at his glance before.
+class Eyes {
+public:
+    explicit Eyes(float reaction) : reaction_(reaction) {}
+
+    Sight Look();
+    /// A tap has just leapt the hero somewhere: how he moved before tells nothing of how he moves now.
+    void SawTheHeroLeap();
+
+private:
+    /// Where each thing seen at the last glance was, by what it is.
+    std::unordered_map<const void*, Vec2> seen_;
+    double lastGlance_ = -1;
+    float reaction_;
+};
+
+/// The hero's pose still shows a blow: he is in a strike, a swipe, a throw or a special, and not yet on his way back
+/// to his stance. A tap meanwhile would be lost.
+bool HeroInABlow();
 
 }  // namespace drive

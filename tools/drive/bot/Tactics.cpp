@@ -39,6 +39,7 @@ constexpr float kHammerReach = 30;
 constexpr float kTrapReach = 12;
 constexpr std::size_t kAxeCrowd = 2;
 constexpr int kMostRiskTaken = 2;
+constexpr float kNearlyCharged = 0.7f;
 
 /// Where a body put at a point has fallen to after some seconds: nobody stays up in the air.
 Vec2 Fallen(Vec2 chest, float seconds) {
@@ -52,7 +53,7 @@ int RiskAt(const Sight& sight, Vec2 chest) {
     return static_cast<int>(std::ranges::count_if(sight.dangers, [&](const Sight::Danger& danger) {
         for (int step = 0; step <= kForesightSteps; ++step) {
             const float after = kForesight * step / kForesightSteps;
-            const Vec2 travel = danger.velocity * (kReactionSeconds + after);
+            const Vec2 travel = danger.velocity * (sight.reaction + after);
             const Rect body = Rect::Around(Fallen(chest, after), kBodyAndMargin);
             if (body.Overlaps({danger.area.min + travel, danger.area.max + travel})) return true;
         }
@@ -60,14 +61,14 @@ int RiskAt(const Sight& sight, Vec2 chest) {
     }));
 }
 
-Vec2 WhereItWillBe(const Sight::Mover& mover) {
-    const Vec2 point = mover.After(kReactionSeconds);
+Vec2 WhereItWillBe(const Sight& sight, const Sight::Mover& mover) {
+    const Vec2 point = mover.After(sight.reaction);
     return {point.x, std::max(point.y, kChestHeight)};
 }
 
 float RoomAt(const Sight& sight, Vec2 point) {
     float room = sight.view.Size().x;
-    for (const auto& foe : sight.foes) room = std::min(room, Distance(point, WhereItWillBe(foe)));
+    for (const auto& foe : sight.foes) room = std::min(room, Distance(point, WhereItWillBe(sight, foe)));
     return room;
 }
 
@@ -85,7 +86,7 @@ int RiskOfStrike(const Sight& sight, Vec2 hero, Vec2 foe) {
 /// Where he is carried meanwhile by the way he moves, a fall above all, unless a touch has just put him somewhere.
 Vec2 Drifted(const Sight& sight, Vec2 hero) {
     if (hero != sight.hero.position) return hero;
-    return WhereItWillBe(sight.hero);
+    return WhereItWillBe(sight, sight.hero);
 }
 
 /// The nearest enemy who can be struck from a place that no more than `risk` dangers will pass through. The last
@@ -95,7 +96,7 @@ std::optional<Move> Strike(const Sight& sight, Vec2 hero, const std::optional<Mo
     std::optional<Move> best;
     std::pair<bool, float> bestRank;
     for (const auto& foe : sight.foes) {
-        const Vec2 point = WhereItWillBe(foe);
+        const Vec2 point = WhereItWillBe(sight, foe);
         if (!sight.view.Contains(point) || RiskOfStrike(sight, hero, point) > risk) continue;
         const bool dealtWith = !foe.strong && last && last->target == foe.slot;
         const std::pair rank{dealtWith, Distance(hero, point)};
@@ -134,7 +135,7 @@ Move Dodge(const Sight& sight) {
 
 std::optional<Move> Collect(const Sight& sight) {
     for (const auto& prize : sight.prizes) {
-        const Vec2 point = WhereItWillBe(prize);
+        const Vec2 point = WhereItWillBe(sight, prize);
         if (RiskAt(sight, point) == 0 && RoomAt(sight, point) >= kTapRadius) return Move{Move::Kind::Leap, point};
     }
     return std::nullopt;
@@ -143,7 +144,7 @@ std::optional<Move> Collect(const Sight& sight) {
 /// How many enemies a swipe in a direction would meet, on a band as wide as the hero and this long.
 int InTheWay(const Sight& sight, Vec2 hero, Vec2 direction, float length) {
     return static_cast<int>(std::ranges::count_if(sight.foes, [&](const Sight::Foe& foe) {
-        const Vec2 offset = WhereItWillBe(foe) - hero;
+        const Vec2 offset = WhereItWillBe(sight, foe) - hero;
         return Dot(offset, direction) > 0 && Dot(offset, direction) < length &&
                std::abs(Cross(offset, direction)) < kSwipeBand;
     }));
@@ -154,7 +155,7 @@ std::optional<Move> SwipeThrough(const Sight& sight, Vec2 hero, float length, in
     int most = fewest - 1;
     std::optional<Move> best;
     for (const auto& aim : sight.foes) {
-        const Vec2 direction = (WhereItWillBe(aim) - hero).Normalized();
+        const Vec2 direction = (WhereItWillBe(sight, aim) - hero).Normalized();
         const int met = InTheWay(sight, hero, direction, length);
         if (met <= most) continue;
         most = met;
@@ -175,9 +176,9 @@ std::optional<Move> Volley(const Sight& sight, Vec2 hero) {
 /// The staff's ring of balls spreads all round him, so that only the distance counts.
 std::optional<Move> Ring(const Sight& sight, Vec2 hero) {
     const auto near = std::ranges::find_if(
-        sight.foes, [&](const Sight::Foe& foe) { return Distance(WhereItWillBe(foe), hero) < kRingReach; });
+        sight.foes, [&](const Sight::Foe& foe) { return Distance(WhereItWillBe(sight, foe), hero) < kRingReach; });
     if (near == sight.foes.end()) return std::nullopt;
-    return Move{Move::Kind::Swipe, (WhereItWillBe(*near) - hero).Normalized()};
+    return Move{Move::Kind::Swipe, (WhereItWillBe(sight, *near) - hero).Normalized()};
 }
 
 /// The thrown axe leaves him bare-handed, charging nothing, until he has picked it up again some four seconds later;
@@ -243,14 +244,21 @@ bool DashIsSafe(const Sight& sight, Vec2 hero, Vec2 direction) {
 std::optional<Move> HoldTheCharge(const Sight& sight, Vec2 hero) {
     if (sight.family == WeaponFamily::Bow || sight.family == WeaponFamily::Staff) return std::nullopt;
     const auto nearest = std::ranges::min_element(
-        sight.foes, {}, [&](const Sight::Foe& foe) { return Distance(WhereItWillBe(foe), hero); });
+        sight.foes, {}, [&](const Sight::Foe& foe) { return Distance(WhereItWillBe(sight, foe), hero); });
     const Vec2 toward =
-        nearest != sight.foes.end() ? WhereItWillBe(*nearest) - hero : Vec2{sight.view.Centre().x - hero.x, 0};
+        nearest != sight.foes.end() ? WhereItWillBe(sight, *nearest) - hero : Vec2{sight.view.Centre().x - hero.x, 0};
     const Vec2 direction = toward.x == 0 && toward.y == 0 ? Vec2{1, 0} : toward.Normalized();
     for (const Vec2 way : {direction, -direction}) {
         if (DashIsSafe(sight, hero, way)) return Move{Move::Kind::Swipe, way};
     }
     return std::nullopt;
+}
+
+/// A dodge would drain the gauge, and with a melee weapon only blows that land one after another fill it; the special
+/// that a few more of them bring is worth a blow taken. The bow's and the staff's strikes reach from afar.
+bool NearlyCharged(const Sight& sight) {
+    const bool melee = sight.family != WeaponFamily::Bow && sight.family != WeaponFamily::Staff;
+    return melee && !sight.charged && sight.charge >= kNearlyCharged;
 }
 
 std::optional<Move> Swipe(const Sight& sight, Vec2 hero) {
@@ -269,8 +277,10 @@ std::optional<Move> ChooseMove(const Sight& sight, const std::optional<Move>& la
 
     const std::optional<Move> strike = Strike(sight, hero, last, 0);
     // One who has been kept from striking for long enough takes a blow or two to land his own: dodging for ever
-    // does not keep him from being hit either.
-    const auto bold = [&] { return impatient ? LeastRiskyStrike(sight, hero, last) : std::nullopt; };
+    // does not keep him from being hit either. So does one whose melee weapon is nearly charged.
+    const auto bold = [&] {
+        return impatient || NearlyCharged(sight) ? LeastRiskyStrike(sight, hero, last) : std::nullopt;
+    };
     if (RiskAt(sight, hero) > 0 || RiskAt(sight, Drifted(sight, hero)) > 0) {
         return strike ? strike : bold().value_or(Dodge(sight));
     }

@@ -6,9 +6,6 @@
 
 namespace drive {
 
-/// How long a glance takes to become a touch.
-inline constexpr float kReactionSeconds = 0.25f;
-
 /// A touch on the stage, in world units.
 struct Move {
     enum class Kind { Leap, Strike, Swipe };
