@@ -18,6 +18,14 @@ SnapScroller& Column() {
 
 class EquipPanelTest : public MenuTest {};
 
+/// The hero in the game wears the first piece of each kind, and holds the first weapon.
+void ExpectTheFirstOfEachKindWorn() {
+    EXPECT_EQ(Player::instance->SCRT_WeaponAbility->equipName, "Abandoned Sword");
+    EXPECT_EQ(Player::instance->SR_Helm->sprite, Sprites::instance->helmSpriteList[1]);
+    EXPECT_EQ(Player::instance->SR_Bracers->sprite, Sprites::instance->bracersSpriteList[1]);
+    EXPECT_EQ(Player::instance->SR_Boots->sprite, Sprites::instance->bootsSpriteList[1]);
+}
+
 TEST_F(EquipPanelTest, EachKindIsChosenAndThenWorn) {
     for (int kind = 0; kind < kEquipKindCount; ++kind) EquipList(EquipKind{kind}).Unlocked().Set(1);
     Launch();
@@ -31,10 +39,7 @@ TEST_F(EquipPanelTest, EachKindIsChosenAndThenWorn) {
     }
 
     PressAll({"TapToStart", "PlayTheArea"});
-    EXPECT_EQ(Player::instance->SCRT_WeaponAbility->equipName, "Abandoned Sword");
-    EXPECT_EQ(Player::instance->SR_Helm->sprite, Sprites::instance->helmSpriteList[1]);
-    EXPECT_EQ(Player::instance->SR_Bracers->sprite, Sprites::instance->bracersSpriteList[1]);
-    EXPECT_EQ(Player::instance->SR_Boots->sprite, Sprites::instance->bootsSpriteList[1]);
+    ExpectTheFirstOfEachKindWorn();
 }
 
 // A save that another program wrote, or a merge of two machines' progress, may choose pieces still locked.
@@ -46,10 +51,7 @@ TEST_F(EquipPanelTest, APieceChosenThatIsStillLockedLeavesTheLastUnlockedWorn) {
     }
     Launch();
     PressAll({"TapToStart", "PlayTheArea"});
-    EXPECT_EQ(Player::instance->SCRT_WeaponAbility->equipName, "Abandoned Sword");
-    EXPECT_EQ(Player::instance->SR_Helm->sprite, Sprites::instance->helmSpriteList[1]);
-    EXPECT_EQ(Player::instance->SR_Bracers->sprite, Sprites::instance->bracersSpriteList[1]);
-    EXPECT_EQ(Player::instance->SR_Boots->sprite, Sprites::instance->bootsSpriteList[1]);
+    ExpectTheFirstOfEachKindWorn();
 }
 
 // The open tab's picture is shown as drawn, and the others are tinted black.
