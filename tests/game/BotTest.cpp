@@ -8,6 +8,7 @@
 
 #include "drive/Script.h"
 #include "drive/bot/Bot.h"
+#include "drive/bot/Sight.h"
 #include "engine/draw/Camera.h"
 #include "engine/system/Input.h"
 #include "game/core/AllObjectsInfo.h"
@@ -86,13 +87,13 @@ struct PlayerCase {
     double fewestSecondsBetweenTouches;
     /// In a game of the second area on average, with each of the weapons 13 to 18 but the axe.
     int fewestSpecials;
-    /// The thrown axe, which he must charge with five blows in a row.
+    /// The thrown axe, which he must charge with four or five blows in a row.
     int fewestAxeThrows;
 };
 
 constexpr PlayerCase kPlayers[] = {
-    {Reflexes::Quick, "quick", 0.25, 0.25, 5, 1},
-    {Reflexes::Ordinary, "ordinary", 0.35, 1.0 / 3, 2, 0},
+    {Reflexes::Quick, "quick", 0.25, 0.25, 5, 5},
+    {Reflexes::Ordinary, "ordinary", 0.35, 1.0 / 3, 2, 1},
 };
 
 class BotPlayerTest : public testing::TestWithParam<PlayerCase> {};
@@ -102,8 +103,8 @@ INSTANTIATE_TEST_SUITE_P(BothPlayers, BotPlayerTest, testing::ValuesIn(kPlayers)
 
 // With a helm the gauge charges; without pickups each family keeps its weapon, but for the axe that it throws. The
 // gauge fills only while blows follow each other closely: it loses 50 a second between them. The axe adds 25 a
-// blow, so it asks for five in a row, which the ordinary player hardly ever strikes. Games differ, so the specials
-// are counted over a few of them, on average.
+// blow, so it asks for four in a row without a pause or five with little, which the ordinary player strikes less
+// often than the quick one. Games differ, so the specials are counted over a few of them, on average.
 TEST_P(BotPlayerTest, LetsLooseTheSpecialOfEveryFamilyAsAPlayerWould) {
     constexpr double kSeconds = 240;
     constexpr int kAxe = 14;
@@ -206,6 +207,44 @@ TEST_P(BotPlayerTest, StrikesNoSoonerThanHeCanSeeAndReact) {
             bot.Act();
         ASSERT_TRUE(first.After()) << "begun " << late << " s late";
         EXPECT_GE(*first.After(), player.reactionSeconds - kHalfAFrame) << "begun " << late << " s late";
+    }
+}
+
+/// Whether a tap on an enemy would be lost: he is still in a blow, unless it is the spear's spin or the bow's volley,
+/// which such a tap cuts short.
+bool ATapWouldBeLost() {
+    const Player& hero = *Player::instance;
+    const WeaponFamily family = hero.GetKindOfWeaponNumber();
+    const bool cutShort = hero.at->IsIn(game::Kolvarin::SpecialMotionZero) &&
+                          (family == WeaponFamily::Spear || family == WeaponFamily::Bow);
+    return hero.attackingNow && !cutShort;
+}
+
+// The bot, like a player, taps again once the hero's pose turns back toward his stance, so that is when a tap must be
+// taken: the blow is over as its last stretch begins, for every family's strikes, swipes, throws and specials, and
+// for the fists that strike while a thrown axe is away.
+TEST(Bot, AHerosBlowIsOverOnceHisPoseTurnsBack) {
+    constexpr double kSeconds = 60;
+    constexpr int kFewestBlows = 50;
+    for (int weapon = 13; weapon <= 18; ++weapon) {
+        Session session({.seed = 1});
+        StartAreaTwo(session, weapon);
+        bool wasInABlow = false;
+        int blowsEnded = 0;
+        int tapsLost = 0;
+        session.advance = [&](engine::Engine& engine, float seconds) {
+            engine.Advance(seconds);
+            const bool inABlow = HeroInABlow();
+            if (wasInABlow && !inABlow) {
+                ++blowsEnded;
+                if (ATapWouldBeLost()) ++tapsLost;
+            }
+            wasInABlow = inABlow;
+        };
+        Bot bot(session);
+        for (const double end = engine::Time::RealNow() + kSeconds; engine::Time::RealNow() < end;) bot.Act();
+        EXPECT_GE(blowsEnded, kFewestBlows) << "weapon " << weapon;
+        EXPECT_EQ(tapsLost, 0) << "weapon " << weapon << ", of " << blowsEnded << " blows";
     }
 }
 

@@ -63,9 +63,11 @@ void Bot::Act() {
     if (idleGlances_ > kGlancesBeforeFidgeting && sight.foes.empty() && sight.dangers.empty()) {
         last_ = Move{Move::Kind::Leap, {sight.view.Centre().x, 2}};
     }
-    // He keeps an eye on the stage while his finger moves, and so sees at his next glance how things move.
+    // He keeps an eye on the stage while his finger moves: so he sees at his next glance how things move, and his
+    // finger follows the enemy whom it is bound for, as a hand corrects its reach by what the eyes see on the way.
     session_.Wait(pace_.reactionSeconds - kPeekBeforeTheTouch);
-    eyes_.Look();
+    const Sight later = eyes_.Look();
+    if (last_) last_ = FollowTheTarget(later, *last_, kPeekBeforeTheTouch);
     session_.Wait(kPeekBeforeTheTouch);
     if (!ClosePopup() && last_) Perform(*last_);
 }

@@ -37,7 +37,6 @@ constexpr float kRingReach = 20;
 // The hammer flies 0.6 s at 50 units a second before it turns back.
 constexpr float kHammerReach = 30;
 constexpr float kTrapReach = 12;
-constexpr std::size_t kAxeCrowd = 2;
 constexpr int kMostRiskTaken = 2;
 constexpr float kNearlyCharged = 0.7f;
 
@@ -181,25 +180,15 @@ std::optional<Move> Ring(const Sight& sight, Vec2 hero) {
     return Move{Move::Kind::Swipe, (WhereItWillBe(sight, *near) - hero).Normalized()};
 }
 
-/// The thrown axe leaves him bare-handed, charging nothing, until he has picked it up again some four seconds later;
-/// a full gauge keeps meanwhile, so he throws it at a crowd or at one of the strong, and fells a lone weak enemy
-/// with a blow.
-bool WorthTheAxe(const Sight& sight) {
-    return sight.foes.size() >= kAxeCrowd ||
-           std::ranges::any_of(sight.foes, [](const Sight::Foe& foe) { return foe.strong; });
-}
-
 /// A full gauge makes the swipe his weapon's special, worth a touch whenever an enemy is within its reach: the
-/// sword's ball and the spear's spin cross the view, the axe rebounds inside it, and the hammer flies far out.
+/// sword's ball and the spear's spin cross the view, the axe rebounds inside it, and the hammer flies far out. The
+/// thrown axe leaves him bare-handed until he has picked it up again, but the gauge fills again only once he has.
 std::optional<Move> Special(const Sight& sight, Vec2 hero) {
     switch (sight.family) {
         case WeaponFamily::BareHands: return std::nullopt;
         case WeaponFamily::Bow: return Volley(sight, hero);
         case WeaponFamily::Staff: return Ring(sight, hero);
         case WeaponFamily::Hammer: return SwipeThrough(sight, hero, kHammerReach, 1);
-        case WeaponFamily::Axe:
-            if (!WorthTheAxe(sight)) return std::nullopt;
-            [[fallthrough]];
         default: return SwipeThrough(sight, hero, sight.view.Size().x, 1);
     }
 }
@@ -268,6 +257,15 @@ std::optional<Move> Swipe(const Sight& sight, Vec2 hero) {
 }
 
 }  // namespace
+
+Move FollowTheTarget(const Sight& sight, Move move, float seconds) {
+    if (move.kind != Move::Kind::Strike) return move;
+    const auto foe = std::ranges::find(sight.foes, move.target, &Sight::Foe::slot);
+    if (foe == sight.foes.end()) return move;
+    const Vec2 point = foe->After(seconds);
+    move.point = {point.x, std::max(point.y, kChestHeight)};
+    return move;
+}
 
 std::optional<Move> ChooseMove(const Sight& sight, const std::optional<Move>& last, bool impatient) {
     // He has not seen the result of his last touch yet, but he knows where it sent the hero.

@@ -21,4 +21,8 @@ struct Move {
 /// `impatient` when he has seen enemies for a while and found none that he could strike safely.
 std::optional<Move> ChooseMove(const Sight& sight, const std::optional<Move>& last, bool impatient);
 
+/// His finger, on its way to an enemy, follows him: where he will be `seconds` after a later glance, when it lands.
+/// A leap or a swipe goes where it was meant to.
+Move FollowTheTarget(const Sight& sight, Move move, float seconds);
+
 }  // namespace drive
