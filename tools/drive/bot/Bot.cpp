@@ -17,8 +17,9 @@ constexpr std::string_view kWaysOn[] = {"Finger", "Close", "Exit", "Resume", "Co
 constexpr double kLongestBlow = 0.3;
 constexpr int kGlancesBeforeFidgeting = 8;
 constexpr int kGlancesOfPatience = 8;
-// A swipe is drawn from the hero's chest this far across the stage: 216 pixels on a screen 1280 wide, past the
-// hundred that tell a swipe from a tap, and two or three centimetres on a phone, a flick of the thumb.
+// A swipe is drawn from just above the middle of the view this far across the stage, since only its direction counts:
+// 216 pixels on a screen 1280 wide, past the hundred that tell a swipe from a tap, and two or three centimetres on a
+// phone, a flick of the thumb.
 constexpr float kSwipeUnits = 9;
 constexpr float kPeekBeforeTheTouch = 0.1f;
 // Of a frame: the clock's sums of frames are not exact.
