@@ -41,6 +41,9 @@ constexpr int kMostPansPassed = 100;
 constexpr int kFamilyCount = 6;
 // Beaten this many times running by one boss, he tries another weapon against him.
 constexpr int kDefeatsBeforeAChange = 2;
+// So many games running in an area that beat none of his earlier ones there, and he tries another weapon there.
+constexpr int kAreaGamesBeforeAChange = 5;
+constexpr std::string_view kTheArea = "PlayTheArea";
 
 constexpr std::string_view kTabs[kEquipKindCount] = {"WeaponTab", "HelmTab", "BracersTab", "BootsTab", "CloakTab"};
 constexpr std::string_view kKindNames[kEquipKindCount] = {"weapon", "helm", "bracers", "boots", "cloak"};
@@ -212,8 +215,9 @@ private:
         if (kind != EquipKind::Weapon || (!challenge && newest != triedWeapon_)) return newest;
         const std::vector<int> ranked = WeaponsByTheirFamilysScore(newest);
         if (ranked.empty()) return newest;
-        const auto defeats = challenge ? defeatsRunning_.find(*challenge) : defeatsRunning_.end();
-        const int change = defeats == defeatsRunning_.end() ? 0 : defeats->second / kDefeatsBeforeAChange;
+        const auto defeats = defeatsRunning_.find(challenge.value_or(kTheArea));
+        const int before = challenge ? kDefeatsBeforeAChange : kAreaGamesBeforeAChange;
+        const int change = defeats == defeatsRunning_.end() ? 0 : defeats->second / before;
         return ranked[static_cast<std::size_t>(change) % ranked.size()];
     }
 
@@ -295,9 +299,9 @@ private:
 
     void PlayTheArea() {
         WearTheBest(std::nullopt);
-        if (!PressAndRest("TapToStart") || !Pressable("PlayTheArea")) return;
-        session_.Press("PlayTheArea");
-        Play("PlayTheArea");
+        if (!PressAndRest("TapToStart") || !Pressable(kTheArea)) return;
+        session_.Press(kTheArea);
+        Play(std::string(kTheArea));
     }
 
     void Play(const std::string& control) {
@@ -352,11 +356,19 @@ private:
         }
     }
 
-    /// Later areas score more whatever the weapon, so a score counts against the mean of its area.
+    /// Later areas score more whatever the weapon, so a score counts against the mean of its area. A game that beats
+    /// none of his earlier ones in its area counts against the weapon, as a defeat by a boss does: a player whose
+    /// best stands still for long tries another.
     void LearnFrom(const Game& game) {
         Average& area = areaScores_[game.area];
         area.Add(game.score);
         familyScores_[game.family].Add(area.Value() > 0 ? game.score / area.Value() : 1);
+        if (int& best = bestOfArea_[game.area]; game.score > best) {
+            best = game.score;
+            defeatsRunning_.erase(std::string(kTheArea));
+        } else {
+            ++defeatsRunning_[std::string(kTheArea)];
+        }
         // The newest weapon is the one with the highest id.
         triedWeapon_ = std::max(triedWeapon_, Saved::selectedWeaponID.Get());
     }
@@ -465,6 +477,7 @@ private:
     std::set<std::string> absent_;
     std::set<int> gemBossesMet_;
     std::map<int, Average> areaScores_;
+    std::map<int, int> bestOfArea_;
     std::map<WeaponFamily, Average> familyScores_;
     int triedWeapon_ = 0;
     bool stuck_ = false;

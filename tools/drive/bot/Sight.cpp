@@ -28,10 +28,10 @@ constexpr double kLongestRemembered = 1;
 constexpr float kFastestFollowed = 400;
 
 // The sword's special ends in a dash, a leap begins with one, and a strike's dash gives way to the blow at once.
-constexpr Kolvarin::State kBlows[] = {
-    Kolvarin::FrontPunchR, Kolvarin::FrontPunchL, Kolvarin::FrontKickR,        Kolvarin::FrontKickL,
-    Kolvarin::WeaponAttackFirst, Kolvarin::WeaponAttackSecond, Kolvarin::SwipeAttack, Kolvarin::Throwing,
-    Kolvarin::SpecialMotionZero, Kolvarin::Dash};
+constexpr Kolvarin::State kBlows[] = {Kolvarin::FrontPunchR, Kolvarin::FrontPunchL,       Kolvarin::FrontKickR,
+                                      Kolvarin::FrontKickL,  Kolvarin::WeaponAttackFirst, Kolvarin::WeaponAttackSecond,
+                                      Kolvarin::SwipeAttack, Kolvarin::Throwing,          Kolvarin::SpecialMotionZero,
+                                      Kolvarin::Dash};
 
 /// One glance, beside the one before it: how each thing seen has moved since.
 class Motion {
