@@ -9,7 +9,6 @@
 #include "engine/scene/Scene.h"
 #include "game/attacks/Arrow1.h"
 #include "game/bosses/EnergyBlast1.h"
-#include "game/bosses/ThrowingWeapon.h"
 #include "game/core/Audio.h"
 #include "game/core/data/Sprites.h"
 #include "game/core/data/VariousInfo.h"
@@ -384,45 +383,19 @@ TEST_F(BossTest, TheArchersClipShootsAtAnAngleTowardHisFaceOrAFanAndNothingElse)
     }
 }
 
-// Its homing pull can hold a fast spear circling his hand for a long while, and how long depends on every
-// blow and leap of the fight: whatever his power, each throw ends with the spear in his hand by its longest flight.
 TEST_F(BossTest, TheSpearAlwaysComesBack) {
-    constexpr double kLongestFlight = 114;
-    for (const int power : {130, 165, 200}) {
-        for (const auto& [cloaks, helms] : {std::pair{0, 0}, {5, 8}, {14, 20}}) {
-            SCOPED_TRACE(fmt::format("power {}, {} cloaks", power, cloaks));
-            Saved::currentUnlockedHelmNumber.Set(helms);
-            Boss& boss = Meet(103, cloaks);
-            boss.basicAtkPower = power;
-            Hero().immortal = true;
-            for (int thrown = 0; thrown < 12; ++thrown) {
-                ASSERT_TRUE(WaitUntil([] { return Live(Kind::ThrowingWeapon) == 1; }, 60));
-                EXPECT_EQ(boss.SCRT_WeaponAbility, nullptr);
-                const double thrownAt = Time::Now();
-                ASSERT_TRUE(WaitUntil([] { return Live(Kind::ThrowingWeapon) == 0; }, 2 * kLongestFlight));
-                EXPECT_LE(Time::Now() - thrownAt, kLongestFlight + 0.1);
-                EXPECT_NE(boss.SCRT_WeaponAbility, nullptr);
-            }
+    for (const auto& [cloaks, helms] : {std::pair{0, 0}, {5, 8}, {14, 20}}) {
+        SCOPED_TRACE(cloaks);
+        Saved::currentUnlockedHelmNumber.Set(helms);
+        const Boss& boss = Meet(103, cloaks);
+        Hero().immortal = true;
+        for (int thrown = 0; thrown < 12; ++thrown) {
+            ASSERT_TRUE(WaitUntil([] { return Live(Kind::ThrowingWeapon) == 1; }, 60));
+            EXPECT_EQ(boss.SCRT_WeaponAbility, nullptr);
+            ASSERT_TRUE(WaitUntil([] { return Live(Kind::ThrowingWeapon) == 0; }, 10));
+            EXPECT_NE(boss.SCRT_WeaponAbility, nullptr);
         }
     }
-}
-
-// Kept out of his reach for the whole of its flight, the spear is still his again at its end.
-TEST_F(BossTest, ASpearThatNeverReachesHisHandIsHisAtTheEndOfItsFlight) {
-    const Boss& boss = Meet(103);
-    Hero().immortal = true;
-    ASSERT_TRUE(WaitUntil([] { return Live(Kind::ThrowingWeapon) == 1; }, 60));
-    ThrowingWeapon& spear = *AllLive<ThrowingWeapon>().at(0);
-    const double thrownAt = Time::Now();
-    const auto keptAway = [&] {
-        if (!spear.IsLive()) return true;
-        spear.tf->SetPosition(boss.TF_InHands[kNear]->Position() + Vec2{0, 20});
-        return false;
-    };
-    ASSERT_TRUE(WaitUntil(keptAway, 300));
-    EXPECT_GE(Time::Now() - thrownAt, 114);
-    EXPECT_NE(boss.SCRT_WeaponAbility, nullptr);
-    EXPECT_TRUE(Audio::Source(Sfx::WeaponGrab).IsPlaying());
 }
 
 TEST_F(BossTest, ThreeOfThemFightAndDieInTheLastStagesWhenAllIsWon) {

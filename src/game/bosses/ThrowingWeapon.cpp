@@ -56,9 +56,11 @@ Routine ThrowingWeapon::MovingThrowingSpear() {
     } while (tf->Position().y >= kLowest && Time::Now() < turningTime);
     if (tf->Position().y < kLowest) co_await StickAndSpring();
 
-    while (ThrowerLives()) {
+    while (SCRT_ParentCharacter && SCRT_ParentCharacter->IsAlive()) {
         if (Distance(tf->Position(), inHand_->Position()) < kCatchDistance) {
-            BackInHand();
+            SCRT_ParentCharacter->GrabThrowingSpear();
+            Audio::PlaySFX(Sfx::WeaponGrab, 0.9f, 1);
+            DeActive();
             co_return;
         }
         ThrownWeapon::PullTowardTheHand(*rb, inHand_->Position(), speed_);
@@ -114,22 +116,9 @@ void ThrowingWeapon::Whoosh() {
     Audio::Play(Sfx::Swipe);
 }
 
-// A spear can circle his hand for a long while; once its flight is spent it is his again, or he would brawl
-// bare-handed for the rest of the fight.
 Routine ThrowingWeapon::ReturningTimer(float seconds) {
     co_await WaitForSeconds(seconds);
     Pop();
-    if (ThrowerLives()) co_return BackInHand();
-    DeActive();
-}
-
-bool ThrowingWeapon::ThrowerLives() const {
-    return SCRT_ParentCharacter && SCRT_ParentCharacter->IsAlive();
-}
-
-void ThrowingWeapon::BackInHand() {
-    SCRT_ParentCharacter->GrabThrowingSpear();
-    Audio::PlaySFX(Sfx::WeaponGrab, 0.9f, 1);
     DeActive();
 }
 

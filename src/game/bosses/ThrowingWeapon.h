@@ -32,8 +32,6 @@ private:
     void Whoosh();
     void BounceOffTheFloor();
     void Pop() const;
-    bool ThrowerLives() const;
-    void BackInHand();
 
     Enemy103* SCRT_ParentCharacter = nullptr;
     Transform* inHand_ = nullptr;
