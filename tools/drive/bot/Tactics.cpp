@@ -60,9 +60,14 @@ int RiskAt(const Sight& sight, Vec2 chest) {
     }));
 }
 
-Vec2 WhereItWillBe(const Sight& sight, const Sight::Mover& mover) {
-    const Vec2 point = mover.After(sight.reaction);
+/// Where a thing will be `seconds` on, reckoned by its chest, which stands this high on the floor.
+Vec2 WhereItWillBe(const Sight::Mover& mover, float seconds) {
+    const Vec2 point = mover.After(seconds);
     return {point.x, std::max(point.y, kChestHeight)};
+}
+
+Vec2 WhereItWillBe(const Sight& sight, const Sight::Mover& mover) {
+    return WhereItWillBe(mover, sight.reaction);
 }
 
 float RoomAt(const Sight& sight, Vec2 point) {
@@ -262,8 +267,7 @@ Move FollowTheTarget(const Sight& sight, Move move, float seconds) {
     if (move.kind != Move::Kind::Strike) return move;
     const auto foe = std::ranges::find(sight.foes, move.target, &Sight::Foe::slot);
     if (foe == sight.foes.end()) return move;
-    const Vec2 point = foe->After(seconds);
-    move.point = {point.x, std::max(point.y, kChestHeight)};
+    move.point = WhereItWillBe(*foe, seconds);
     return move;
 }
 
